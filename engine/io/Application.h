@@ -1,0 +1,34 @@
+#pragma once
+// Application facts: where data and assets live, version, platform.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    // Persistent data directory: $XDG_DATA_HOME/verapolo (or ~/.local/share/verapolo),
+    // unless set explicitly (--data-dir, tests). Created on first use.
+    static std::filesystem::path PersistentDataPath();
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+
+    // Root of the built or installed assets (sprites, sounds, texts, voice-over).
+    static std::filesystem::path AssetsPath();
+    static void SetAssetsPath(const std::filesystem::path& path);
+
+    // Shipped files copied on first start (the database): AssetsPath()/StreamingAssets.
+    static std::filesystem::path StreamingAssetsPath();
+
+    // User configuration directory: $XDG_CONFIG_HOME/verapolo (or ~/.config/verapolo).
+    static std::filesystem::path ConfigPath();
+    static void SetConfigPath(const std::filesystem::path& path);
+
+    static std::string Version();
+    static void SetVersion(const std::string& version);
+
+    // False in tools that link the engine without running a game loop.
+    static bool IsPlaying();
+    static void SetPlaying(bool playing);
+};
+
+} // namespace engine

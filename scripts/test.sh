@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors and runs every test.
+#   scripts/test.sh                     all tests, normal build in build/
+#   scripts/test.sh --sanitize thread   the threaded suites (dispatcher, store, engine pool) under TSan in build-tsan/
+#   scripts/test.sh --sanitize address  all tests under ASan and UBSan in build-asan/
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sanitize=""
+if [ "${1:-}" = "--sanitize" ]; then sanitize="$2"; shift 2; fi
+"$root/scripts/install-deps.sh"
+case "$sanitize" in
+  "") dir="$root/build"; args=() ;;
+  thread) dir="$root/build-tsan"; args=(--sanitize thread --type Debug) ;;
+  address) dir="$root/build-asan"; args=(--sanitize address --type Debug) ;;
+  *) echo "test.sh: unknown sanitizer $sanitize" >&2; exit 2 ;;
+esac
+"$root/scripts/build.sh" --dir "$dir" --werror "${args[@]}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+label=()
+[ "$sanitize" = thread ] && label=(-L threaded)
+cd "$dir"
+ctest --output-on-failure -j "$jobs" "${label[@]}" "$@"
