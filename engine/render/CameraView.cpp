@@ -7,20 +7,30 @@ namespace engine {
 
 glm::quat CameraView::Rotation() const {
     if (rotation_) return *rotation_;
-    // Heading about world up, then pitch down about the camera's own x axis.
+    // Heading about world up, then pitch about the camera's own x axis.
     return glm::angleAxis(glm::radians(headingDegrees), glm::vec3(0, 1, 0)) *
-           glm::angleAxis(glm::radians(-pitchDegrees), glm::vec3(1, 0, 0));
+           glm::angleAxis(glm::radians(pitchDegrees), glm::vec3(1, 0, 0));
 }
 
 void CameraView::SetRotation(const glm::quat& rotation) { rotation_ = glm::normalize(rotation); }
 
-glm::vec3 CameraView::Forward() const { return Rotation() * glm::vec3(0, 0, -1); }
+glm::vec3 CameraView::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 CameraView::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 glm::vec3 CameraView::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
 
 glm::mat4 CameraView::View() const {
-    const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(Rotation());
-    return glm::inverse(world);
+    // Eye space as the projection expects it: x right, y up, looking down -z.
+    const glm::vec3 r = Right(), u = Up(), f = Forward();
+    glm::mat4 view(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        view[i][0] = r[i];
+        view[i][1] = u[i];
+        view[i][2] = -f[i];
+    }
+    view[3][0] = -glm::dot(r, position);
+    view[3][1] = -glm::dot(u, position);
+    view[3][2] = glm::dot(f, position);
+    return view;
 }
 
 glm::mat4 CameraView::Projection() const {
@@ -57,9 +67,9 @@ void CameraView::LookAt(const glm::vec3& target) {
     glm::vec3 up(0, 1, 0);
     if (std::abs(glm::dot(d, up)) > 0.999f) {
         const float h = glm::radians(headingDegrees);
-        up = glm::vec3(-std::sin(h), 0, -std::cos(h));
+        up = glm::vec3(std::sin(h), 0, std::cos(h));
     }
-    rotation_ = glm::quatLookAt(d, up);
+    rotation_ = glm::quatLookAtLH(d, up);
 }
 
 } // namespace engine

@@ -42,12 +42,15 @@ TEST(CameraView, APointLookedAtProjectsToTheScreenCentreAndBack) {
 TEST(CameraView, HeadingTurnsTheBoardAndPointsBehindAreNotOnScreen) {
     CameraView cam;
     cam.position = {0, 10, 0};
-    // Heading 0 faces world -z: a point further along -z is higher on the screen.
-    EXPECT_LT(cam.WorldToScreen({0, 0, -1})->y, 400.0f);
+    // Seen from above like a map: world +z at the top, +x to the right.
+    EXPECT_LT(cam.WorldToScreen({0, 0, 1})->y, 400.0f);
+    EXPECT_NEAR(cam.WorldToScreen({0, 0, 1})->x, 640.0f, 0.01f);
     EXPECT_GT(cam.WorldToScreen({1, 0, 0})->x, 640.0f);
-    cam.headingDegrees = 90; // now facing world -x
-    EXPECT_LT(cam.WorldToScreen({-1, 0, 0})->y, 400.0f);
-    EXPECT_NEAR(cam.WorldToScreen({-1, 0, 0})->x, 640.0f, 0.01f);
+    EXPECT_NEAR(glm::length(cam.Forward() - glm::vec3(0, -1, 0)), 0.0f, 1e-5f);
+    cam.headingDegrees = 90; // now facing world +x: it is at the top, +z to the left
+    EXPECT_LT(cam.WorldToScreen({1, 0, 0})->y, 400.0f);
+    EXPECT_NEAR(cam.WorldToScreen({1, 0, 0})->x, 640.0f, 0.01f);
+    EXPECT_LT(cam.WorldToScreen({0, 0, 1})->x, 640.0f);
     EXPECT_FALSE(cam.WorldToScreen({0, 20, 0}).has_value()); // above the camera: behind it
     cam.pitchDegrees = 0; // looking at the horizon: the upper half of the screen never meets the plane
     EXPECT_FALSE(cam.ScreenToWorldPlane({640.0f, 100.0f}).has_value());
