@@ -300,20 +300,20 @@ void Renderer::EndFrame() {
     ++frames_;
 }
 
-Image Renderer::ReadPixels() const {
-    Image image;
+PixelImage Renderer::ReadPixels() const {
+    PixelImage image;
     image.width = Width();
     image.height = Height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
         Log::Error(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
-        return Image{};
+        return PixelImage{};
     }
     return image;
 }
 
 bool Renderer::SavePNG(const std::filesystem::path& path) const {
-    Image image = ReadPixels();
+    PixelImage image = ReadPixels();
     if (image.pixels.empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_RGBA32);

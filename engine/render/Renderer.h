@@ -24,7 +24,7 @@ struct Vertex {
 };
 
 // Pixels read back from a frame, 32-bit RGBA, row-major, top row first.
-struct Image {
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<Color> pixels;
     Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
@@ -73,7 +73,7 @@ public:
 
     // The pixels of the current drawing target. Offscreen: any time (the last
     // frame stays). Window: call between BeginFrame and EndFrame.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
     bool SavePNG(const std::filesystem::path& path) const;
 
     SDL_Renderer* Native() const { return renderer_; }

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 const Color kBackground{20, 30, 60, 255};
 
-int CountDifferent(const Image& image, const RectF& region, Color from) {
+int CountDifferent(const PixelImage& image, const RectF& region, Color from) {
     int n = 0;
     for (int y = static_cast<int>(region.y); y < static_cast<int>(region.Bottom()); ++y)
         for (int x = static_cast<int>(region.x); x < static_cast<int>(region.Right()); ++x)
@@ -49,7 +49,7 @@ TEST(OffscreenRender, SpriteAndTextShowWhereTheyWereDrawnAndSaveAsPng) {
     renderer->DrawSprite(*text, RectF{60, 40, static_cast<float>(text->width), static_cast<float>(text->height)});
     renderer->EndFrame();
 
-    const Image image = renderer->ReadPixels();
+    const PixelImage image = renderer->ReadPixels();
     EXPECT_EQ(image.At(30, 30), (Color{255, 0, 0, 255}));
     EXPECT_EQ(image.At(5, 5), kBackground);
     EXPECT_GT(CountDifferent(image, RectF{60, 40, static_cast<float>(text->width), static_cast<float>(text->height)}, kBackground), 200);
@@ -79,7 +79,7 @@ TEST(OffscreenRender, ClippingRotationAndNineSlice) {
     renderer->PopClip();
     renderer->PopClip();
     renderer->PopClip();
-    Image image = renderer->ReadPixels();
+    PixelImage image = renderer->ReadPixels();
     EXPECT_EQ(CountDifferent(image, RectF{50, 0, 50, 100}, Color{255, 255, 255, 255}), 0);
     EXPECT_EQ(CountDifferent(image, RectF{0, 0, 50, 200}, kBackground), 0);
     EXPECT_EQ(CountDifferent(image, RectF{100, 0, 100, 200}, kBackground), 0);
