@@ -19,8 +19,7 @@ double Now() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Longest sleep without a frame: under the engine's cap on one frame's time, so
-// a task waiting on scaled time is never pushed back by the idle loop.
+// Longest sleep in the background before looking at the engine's state again.
 constexpr double kLongestIdleWait = 0.25;
 
 int MouseButton(Uint8 sdlButton) {
@@ -216,29 +215,27 @@ void SdlPlatform::StepFrame(double now) {
 void SdlPlatform::Loop(std::optional<double> limitSeconds) {
     const double startedAt = Now();
     if (lastFrame_ == 0) lastFrame_ = startedAt - 1.0 / Engine::TargetFrameRate();
+    double nextFrameAt = startedAt;
     SDL_Event ev;
     while (!Engine::IsQuitting()) {
         const double now = Now();
         if (limitSeconds && now - startedAt >= *limitSeconds) return;
         const double interval = 1.0 / std::max(1, Engine::TargetFrameRate());
-        const double nextFrameAt = lastFrame_ + interval;
-        const bool wanted = Engine::NeedsRedraw() || Engine::HasWorkWithin(interval);
-        if (wanted && now >= nextFrameAt) {
+        // Frames run at the target rate even when nothing changes: posted work and
+        // per-frame counters rely on Update. The engine draws only what changed,
+        // so a still window costs an update pass per frame and no drawing.
+        // In the background nothing runs until an event (coming back) arrives.
+        const bool asleep = Engine::IsPaused() && !Input::HasPending();
+        if (!asleep && now >= nextFrameAt) {
             StepFrame(now);
+            // Keep to the schedule despite coarse sleeps; after a stall start afresh.
+            nextFrameAt = now - nextFrameAt > interval ? now + interval : nextFrameAt + interval;
             continue;
         }
-        double wait = nextFrameAt - now;
-        if (!wanted) {
-            // Nothing to do: sleep on the event queue as long as no task comes due.
-            wait = interval;
-            for (double span : {kLongestIdleWait, 0.1})
-                if (!Engine::HasWorkWithin(span)) {
-                    wait = span;
-                    break;
-                }
-        }
+        double wait = asleep ? kLongestIdleWait : nextFrameAt - now;
         if (limitSeconds) wait = std::min(wait, *limitSeconds - (now - startedAt));
-        const int ms = std::max(1, static_cast<int>(wait * 1000.0 + 0.5));
+        // Rounded down: waking a little early costs a short poll, waking late a dropped frame.
+        const int ms = std::max(0, static_cast<int>(wait * 1000.0));
         if (SDL_WaitEventTimeout(&ev, ms)) {
             HandleEvent(ev);
             while (SDL_PollEvent(&ev)) HandleEvent(ev);

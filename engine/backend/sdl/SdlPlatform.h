@@ -1,9 +1,10 @@
 #pragma once
 // The desktop loop: an SDL window with its renderer, SDL events turned into
-// engine input, a frame cap at the engine's target frame rate, frames run only
-// when something changed or a task is due (otherwise it blocks on the event
-// queue, so an idle window costs next to no CPU), minimise/restore as
-// background/foreground, and sound through SDL_mixer when a device opens.
+// engine input, frames at the engine's target frame rate (the engine draws only
+// when something on screen changed, so a still window costs next to no CPU;
+// between frames the loop blocks on the event queue), minimise/restore as
+// background/foreground (no frames while in the background), and sound
+// through SDL_mixer when a device opens.
 #include <cstdint>
 #include <memory>
 #include <optional>
