@@ -130,7 +130,14 @@ int Renderer::Height() const {
 
 void Renderer::SetDrawColor(Color c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
 
+SDL_Texture* Renderer::Texture(const Sprite& sprite) const {
+    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    if (texture) SDL_SetTextureScaleMode(texture, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return texture;
+}
+
 void Renderer::BeginFrame(Color clear) {
+    quality_ = RenderQuality::Current();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -148,7 +155,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
                           float pivotY, bool sliced) {
     if (dst.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
 
     if (sliced && sprite.HasBorder()) {
@@ -196,7 +203,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
 void Renderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -222,7 +229,7 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color) {
     }
     if (rect.Empty() || color.a == 0) return;
     // A fan around the centre over the outline: four quarter circles joined by straight edges.
-    constexpr int segments = 8;
+    const int segments = std::max(1, quality_.cornerSegments);
     std::vector<Vertex> verts;
     verts.reserve(2 + 4 * (segments + 1));
     verts.push_back(Vertex{rect.CenterX(), rect.CenterY(), color, 0, 0});
@@ -253,7 +260,7 @@ void Renderer::DrawRectOutline(const RectF& rect, float thickness, Color color) 
 void Renderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* tex = texture ? texture->TextureFor(renderer_, serial_) : nullptr;
+    SDL_Texture* tex = texture ? Texture(*texture) : nullptr;
     if (tex) {
         // Vertex colours carry the tint; the texture itself must not add one.
         SDL_SetTextureColorMod(tex, 255, 255, 255);

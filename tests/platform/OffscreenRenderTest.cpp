@@ -141,3 +141,33 @@ TEST(TextRenderer, WrapsToWidthAndDrawsDutchDiacritics) {
     EXPECT_GT(ink("ë"), ink("e"));
     EXPECT_GT(ink("ï"), ink("i"));
 }
+
+TEST(OffscreenRender, QualityLevelsSwitchSmoothScalingOfPictures) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    ASSERT_NE(renderer, nullptr);
+    // 2×2 checker, blown up 50 times.
+    auto checker = Sprite::Solid("checker", 2, 2, 0, 0, 0);
+    SDL_Surface* s = checker->Surface();
+    for (int i : {0, 3}) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    auto greys = [&](int level) {
+        renderer->BeginFrame(kBackground);
+        renderer->SetQuality(RenderQuality::ForLevel(level));
+        renderer->DrawSprite(*checker, RectF{0, 0, 100, 100});
+        const Vertex quad[] = {{0, 0, {}, 0, 0}, {100, 0, {}, 1, 0}, {100, 50, {}, 1, 1},
+                               {0, 0, {}, 0, 0}, {100, 50, {}, 1, 1}, {0, 50, {}, 0, 1}};
+        renderer->DrawGeometry(checker.get(), quad); // the upper half again, as geometry
+        renderer->EndFrame();
+        const PixelImage image = renderer->ReadPixels();
+        int upper = 0, lower = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const Color c = image.At(x, y);
+                if (c.r != 0 && c.r != 255) ++(y < 50 ? upper : lower);
+            }
+        return std::pair{upper, lower};
+    };
+    EXPECT_EQ(greys(0), (std::pair{0, 0}));
+    const auto [upper, lower] = greys(4);
+    EXPECT_GT(upper, 500);
+    EXPECT_GT(lower, 500);
+}
