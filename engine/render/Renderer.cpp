@@ -62,9 +62,17 @@ bool Renderer::IsAlive(std::uint64_t serial) {
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     // SDL_RENDER_DRIVER in the environment still picks the driver (e.g. "software").
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareWanted = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    SDL_Renderer* r = softwareWanted ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
-        Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        if (!softwareWanted)
+            Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        // The software renderer draws into the window's surface. SDL would put that
+        // surface on an OpenGL texture, loading a whole GL stack (a software
+        // rasteriser where there is no GPU): showing it directly is faster and
+        // about 100 MB smaller. An explicit setting in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -209,11 +210,30 @@ void SdlPlatform::StepFrame(double now) {
     ++stats_.frames;
     stats_.stepSeconds += spent;
     stats_.maxStepSeconds = std::max(stats_.maxStepSeconds, spent);
-    stats_.framesDrawn = renderer_ ? renderer_->FramesDrawn() : 0;
+    const std::uint64_t drawn = renderer_ ? renderer_->FramesDrawn() : 0;
+    if (drawn != stats_.framesDrawn) stats_.drawnStepSeconds += spent;
+    stats_.framesDrawn = drawn;
+}
+
+std::string SdlPlatform::StatsLine() const {
+    const auto& s = stats_;
+    const double frames = static_cast<double>(std::max<std::uint64_t>(1, s.frames));
+    const double drawn = static_cast<double>(std::max<std::uint64_t>(1, s.framesDrawn));
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frames %llu in %.1f s, %llu drawn; step mean %.2f ms, drawn mean %.2f ms, slowest %.2f ms",
+                  static_cast<unsigned long long>(s.frames), s.runSeconds, static_cast<unsigned long long>(s.framesDrawn),
+                  s.stepSeconds / frames * 1000.0, s.drawnStepSeconds / drawn * 1000.0, s.maxStepSeconds * 1000.0);
+    return line;
 }
 
 void SdlPlatform::Loop(std::optional<double> limitSeconds) {
     const double startedAt = Now();
+    struct CountTime {
+        double& total;
+        double from;
+        ~CountTime() { total += Now() - from; }
+    } counting{stats_.runSeconds, startedAt};
     if (lastFrame_ == 0) lastFrame_ = startedAt - 1.0 / Engine::TargetFrameRate();
     double nextFrameAt = startedAt;
     SDL_Event ev;
@@ -245,6 +265,7 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
 
 int SdlPlatform::Run() {
     Loop(std::nullopt);
+    Log::Info("SdlPlatform: " + StatsLine());
     return 0;
 }
 
