@@ -236,24 +236,36 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color) {
         return;
     }
     if (rect.Empty() || color.a == 0) return;
-    // A fan around the centre over the outline: four quarter circles joined by straight edges.
+    if (!clips_.empty() && clips_.back().Empty()) return;
+    // Straight parts as rectangles, only the four corners as small fans: the
+    // software rasteriser walks each triangle's bounding box, so triangles
+    // spanning the whole rectangle cost many times the area they fill.
+    // The pieces do not overlap, so translucent colours blend once everywhere.
+    const float r = radius;
+    const SDL_FRect straight[3] = {
+        {rect.x + r, rect.y, rect.w - 2 * r, rect.h},
+        {rect.x, rect.y + r, r, rect.h - 2 * r},
+        {rect.Right() - r, rect.y + r, r, rect.h - 2 * r},
+    };
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, straight, 3);
+
     const int segments = std::max(1, quality_.cornerSegments);
+    const float cx[4] = {rect.Right() - r, rect.x + r, rect.x + r, rect.Right() - r};
+    const float cy[4] = {rect.Bottom() - r, rect.Bottom() - r, rect.y + r, rect.y + r};
     std::vector<Vertex> verts;
-    verts.reserve(2 + 4 * (segments + 1));
-    verts.push_back(Vertex{rect.CenterX(), rect.CenterY(), color, 0, 0});
-    const float cx[4] = {rect.Right() - radius, rect.x + radius, rect.x + radius, rect.Right() - radius};
-    const float cy[4] = {rect.Bottom() - radius, rect.Bottom() - radius, rect.y + radius, rect.y + radius};
-    for (int corner = 0; corner < 4; ++corner)
+    std::vector<int> indices;
+    verts.reserve(static_cast<std::size_t>(4 * (segments + 2)));
+    indices.reserve(static_cast<std::size_t>(4 * segments * 3));
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = static_cast<int>(verts.size());
+        verts.push_back(Vertex{cx[corner], cy[corner], color, 0, 0});
         for (int i = 0; i <= segments; ++i) {
             const float a = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-            verts.push_back(Vertex{cx[corner] + std::cos(a) * radius, cy[corner] + std::sin(a) * radius, color, 0, 0});
+            verts.push_back(Vertex{cx[corner] + std::cos(a) * r, cy[corner] + std::sin(a) * r, color, 0, 0});
+            if (i > 0)
+                for (int k : {centre, centre + i, centre + i + 1}) indices.push_back(k);
         }
-    std::vector<int> indices;
-    const int outline = static_cast<int>(verts.size()) - 1;
-    for (int i = 0; i < outline; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % outline);
     }
     DrawGeometry(nullptr, verts, indices);
 }
