@@ -1,5 +1,6 @@
 // verapolo_content: reads the question files, adds the generated arithmetic,
-// and writes the bank JSON (--out) and/or checks the whole bank (--check).
+// and writes the bank JSON (--out) and/or checks the whole bank (--check);
+// --translation DIR checks the interface texts (keys.txt and nl.json).
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -11,11 +12,13 @@
 #include "tools/content/ContentChecker.h"
 #include "tools/content/MathGenerator.h"
 #include "tools/content/QuestionParser.h"
+#include "tools/content/TranslationChecker.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: verapolo_content --content DIR [--out BANK.json] [--check] [--voice-dir DIR] [--seed N]\n";
+    std::cerr << "usage: verapolo_content --content DIR [--out BANK.json] [--check] [--voice-dir DIR] [--seed N]\n"
+                 "       verapolo_content --translation DIR\n";
     return 2;
 }
 
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> out;
     std::optional<std::filesystem::path> voiceDir;
+    std::optional<std::filesystem::path> translationDir;
     std::uint64_t seed = content::MathGenerator::kDefaultSeed;
     bool check = false;
     for (int i = 1; i < argc; ++i) {
@@ -47,6 +51,8 @@ int main(int argc, char** argv) {
             contentDir = *v;
         } else if (arg == "--out") {
             out = *v;
+        } else if (arg == "--translation") {
+            translationDir = *v;
         } else if (arg == "--voice-dir") {
             voiceDir = *v;
         } else if (arg == "--seed") {
@@ -57,6 +63,19 @@ int main(int argc, char** argv) {
             }
         } else {
             return Usage();
+        }
+    }
+    if (translationDir) {
+        const auto problems = content::TranslationChecker::CheckFolder(*translationDir);
+        for (const auto& problem : problems) {
+            std::cerr << "error: " << problem << "\n";
+        }
+        if (!problems.empty()) {
+            std::cerr << problems.size() << " problem(s) in the interface texts.\n";
+            return 1;
+        }
+        if (!contentDir) {
+            return 0;
         }
     }
     if (!contentDir || (!out && !check)) {
