@@ -79,10 +79,13 @@ std::string VoiceMaker::Speak(const content::VoiceClip& clip, const std::filesys
     if (spoken != 0) {
         return "espeak-ng failed (" + std::to_string(spoken) + ") for \"" + clip.spoken + "\"";
     }
-    // Mono 16-bit at one rate, peaks at -1 dB, a little air before and after.
-    const int processed = ProcessRunner::Run({settings_.sox.string(), raw.string(), "-r",
-                                              std::to_string(settings_.sampleRate), "-c", "1", "-b", "16",
-                                              levelled.string(), "gain", "-n", "-1", "pad", "0.1", "0.25"});
+    // Mono 16-bit at one rate; the synthesiser's silence trimmed at both ends
+    // (the game waits for the whole clip before the next text), peaks at -1 dB,
+    // then a little air before and after.
+    const int processed = ProcessRunner::Run(
+        {settings_.sox.string(), raw.string(), "-r", std::to_string(settings_.sampleRate), "-c", "1", "-b", "16",
+         levelled.string(), "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
+         "gain", "-n", "-1", "pad", "0.1", "0.25"});
     if (processed != 0) {
         return "sox failed (" + std::to_string(processed) + ") for \"" + clip.spoken + "\"";
     }
