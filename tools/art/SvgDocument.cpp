@@ -59,6 +59,13 @@ std::string SvgDocument::Blur(double amount)
     return "url(#" + id + ")";
 }
 
+std::string SvgDocument::Greyscale(double saturation)
+{
+    std::string id = NextId("gr");
+    defs_ += fmt::format("<filter id=\"{}\"><feColorMatrix type=\"saturate\" values=\"{}\"/></filter>\n", id, saturation);
+    return "url(#" + id + ")";
+}
+
 std::string SvgDocument::Text() const
 {
     return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\">\n"

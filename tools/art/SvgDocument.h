@@ -27,6 +27,8 @@ public:
     // A soft blurred drop shadow filter; returns "url(#id)".
     std::string Shadow(double dy, double blur, double opacity);
     std::string Blur(double amount);
+    // Drains the colour (keeping a hint of it) for locked, not-yet-earned looks.
+    std::string Greyscale(double saturation);
 
     void Add(const std::string& element) { body_ += element; body_ += '\n'; }
     void Begin(const std::string& attributes) { Add("<g " + attributes + ">"); }

@@ -1,7 +1,7 @@
 #pragma once
 // Where each value sits on the wheel picture. The game turns the wheel counter-clockwise
-// as its angle grows and reads the value under a pointer at twelve o'clock, so the
-// segment under the pointer at wheel angle a is the one drawn a degrees clockwise
+// on screen as its angle grows and reads the value under a pointer at twelve o'clock, so
+// the segment under the pointer at wheel angle a is the one drawn a degrees clockwise
 // from the top of the unturned picture.
 #include <cmath>
 
@@ -21,5 +21,14 @@ inline int WheelValueAtClockwise(double degrees)
 
 // Clockwise angle of the centre of a segment.
 inline double WheelSegmentCentre(int segment) { return segment * 30.0; }
+
+// Wheel picture geometry in its own pixels (square picture).
+inline constexpr int kWheelSize = 640;
+inline constexpr double kWheelSegmentRadius = 282;
+inline constexpr double kWheelPegRadius = 296;
+
+// The pointer picture hangs from a hinge near its top and points down at the wheel.
+inline constexpr int kPointerWidth = 160, kPointerHeight = 220;
+inline constexpr double kPointerPivotX = 80, kPointerPivotY = 52, kPointerTipY = 212;
 
 } // namespace art

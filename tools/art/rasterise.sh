@@ -13,7 +13,8 @@ while read -r name w h l t r b; do
     todo+=("$name $w $h")
   fi
   if [ -n "${l:-}" ]; then
-    json="{\"border\":[$l,$t,$r,$b]}"
+    # The engine reads "border"; the named edges are for people and other tools.
+    json="{\"border\":[$l,$t,$r,$b],\"left\":$l,\"top\":$t,\"right\":$r,\"bottom\":$b}"
     sidecar="$outdir/$name.slice.json"
     if [ ! -f "$sidecar" ] || [ "$(cat "$sidecar")" != "$json" ]; then
       printf '%s' "$json" > "$sidecar"
