@@ -36,7 +36,7 @@ void Tile(Catalogue& out, const std::string& name, const Colour& c, int course)
     doc.Add(Rect(14, 12, 228, 218, 46, Outlined(doc.Vertical(c.Light(0.28), c), LineOf(c), 6)));
     doc.Add(Rect(34, 26, 188, 70, 34, Fill("#ffffff", 0.22)));
     if (course >= 0) {
-        doc.Add("<g opacity=\"0.92\">" + symbol::Course(course, 128, 122, 128, WhiteInk(c), c.Light(0.25)) + "</g>");
+        doc.Add("<g opacity=\"0.92\">" + symbol::Course(course, 128, 122, 128, WhiteInk(c), c) + "</g>");
     } else {
         // Bonus: sparkles in the corners, a clear disc in the middle for the value.
         for (auto [x, y, s] : std::array<std::array<double, 3>, 4>{{{56, 56, 34}, {200, 58, 26}, {58, 196, 24}, {198, 192, 34}}})
@@ -102,13 +102,14 @@ void Pointer(Catalogue& out)
 {
     const double w = kPointerWidth, px = kPointerPivotX, py = kPointerPivotY, tip = kPointerTipY;
     SvgDocument doc(w, kPointerHeight);
-    const Colour& c = palette::language;
+    const Colour c = palette::ink.Light(0.15);
+    // A flapper that hangs from its hinge: wide at the top, a rounded point at the bottom.
     Path p;
-    p.M(px, tip).C(px - 22, tip - 60, px - 48, py + 46, px - 48, py).A(48, 48, 0, true, true, px + 48, py)
-        .C(px + 48, py + 46, px + 22, tip - 60, px, tip).Z();
-    doc.Add(PathEl(p.Str(), Outlined(doc.Vertical(c.Light(0.3), c.Dark(0.1)), LineOf(c), 6)));
-    doc.Add(Circle(px, py, 22, Outlined(doc.Radial(palette::white, palette::sand, 0.35, 0.3, 0.8), LineOf(c), 5)));
-    doc.Add(PathEl(Path().M(px - 30, py - 20).Q(px - 20, py - 38, px, py - 40).Str(), Line(palette::white, 7, 0.55)));
+    p.M(px - 6, tip - 4).Q(px, tip + 6, px + 6, tip - 4).L(px + 46, py + 18).A(48, 48, 0, true, false, px - 46, py + 18).Z();
+    doc.Add(PathEl(p.Str(), Outlined(doc.Linear({{0, c.Light(0.35)}, {0.5, c}, {1, c.Dark(0.2)}}, 0, 0, 1, 0), palette::ink.Dark(0.4), 6)));
+    doc.Add(PathEl(Path().M(px - 24, py + 40).L(px - 4, tip - 34).Str(), Line(palette::white, 7, 0.3)));
+    doc.Add(Circle(px, py, 26, Outlined(doc.Radial(palette::bonus.Light(0.45), palette::bonus, 0.35, 0.3, 0.8), LineOf(palette::bonus), 5)));
+    doc.Add(Circle(px - 7, py - 8, 7, Fill(palette::white, 0.7)));
     out.Add("sprite_wheel_pointer", doc, kPointerWidth, kPointerHeight);
 }
 
@@ -131,17 +132,17 @@ void Pawn(Catalogue& out, int n, const Colour& c)
 
 void Header(Catalogue& out, const Course& k)
 {
-    SvgDocument doc(840, 160);
+    SvgDocument doc(840, 180);
     const Colour& c = k.colour;
-    doc.Add(Rect(6, 14, 828, 140, 70, Fill(c.Dark(0.4))));
-    doc.Add(Rect(6, 6, 828, 140, 70, Outlined(doc.Vertical(c.Light(0.22), c), LineOf(c), 6)));
+    doc.Add(Rect(6, 16, 828, 158, 72, Fill(c.Dark(0.4))));
+    doc.Add(Rect(6, 6, 828, 158, 72, Outlined(doc.Vertical(c.Light(0.22), c), LineOf(c), 6)));
     // Faint pictograms across the banner; the panel writes its own title over them.
     for (int i = 0; i < 6; ++i)
-        doc.Add("<g opacity=\"0.16\">" + symbol::Course(k.number, 230 + i * 110, 76 + (i % 2 ? 14 : -14), 70, WhiteInk(c), palette::white) + "</g>");
-    doc.Add(Rect(30, 14, 780, 44, 22, Fill("#ffffff", 0.18)));
-    doc.Add(Circle(80, 76, 58, Outlined(palette::white, LineOf(c), 6)));
-    doc.Add(symbol::Course(k.number, 80, 76, 84, {c, LineOf(c), 0}, palette::white));
-    out.Add(fmt::format("sprite_header_{}", k.name), doc, 840, 160, std::array<int, 4>{150, 70, 80, 70});
+        doc.Add("<g opacity=\"0.2\">" + symbol::Course(k.number, 240 + i * 108, 86 + (i % 2 ? 18 : -18), 72, WhiteInk(c), c) + "</g>");
+    doc.Add(Rect(34, 16, 772, 48, 24, Fill("#ffffff", 0.2)));
+    doc.Add(Circle(88, 86, 66, Outlined(palette::white, LineOf(c), 6)));
+    doc.Add(symbol::Course(k.number, 88, 86, 100, {c, LineOf(c), 0}, palette::white));
+    out.Add(fmt::format("sprite_header_{}", k.name), doc, 840, 180, std::array<int, 4>{168, 80, 84, 84});
 }
 
 void Place(Catalogue& out, int place)

@@ -54,7 +54,7 @@ std::string Pictogram(const MedalSpec& m, double cx, double cy, double size, con
     const symbol::Ink ink{palette::white, LineOf(c), 0};
     switch (m.kind) {
     case Kind::Wins: return symbol::Trophy(cx, cy, size, ink);
-    case Kind::Course: return symbol::Course(m.course, cx, cy, size * 0.95, ink, c.Light(0.25));
+    case Kind::Course: return symbol::Course(m.course, cx, cy, size * 0.95, ink, c);
     case Kind::Games: return symbol::Die(cx, cy, size * 0.9, ink, c.Dark(0.3));
     case Kind::Points: return symbol::Star(cx, cy, size, ink);
     case Kind::Days: return symbol::Calendar(cx, cy, size * 0.95, ink, palette::language);

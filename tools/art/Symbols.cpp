@@ -60,17 +60,25 @@ std::string Book(double cx, double cy, double size, const Ink& ink)
 
 std::string Globe(double cx, double cy, double size, const Ink& ink, const Colour& land)
 {
-    const double r = size * 0.44;
-    std::string out = Circle(cx, cy, r, Paint(ink));
-    // Two friendly continents and a small island, clipped by eye to stay inside the disc.
-    out += PathEl(SmoothClosed({{cx - r * 0.55, cy - r * 0.55}, {cx - r * 0.05, cy - r * 0.72}, {cx + r * 0.1, cy - r * 0.35},
-                                {cx - r * 0.2, cy - r * 0.05}, {cx - r * 0.35, cy + r * 0.35}, {cx - r * 0.7, cy + r * 0.05}}),
+    // A desk globe: the ball with continents and a grid, on a curved stand.
+    const double r = size * 0.34, gy = cy - size * 0.07;
+    std::string out;
+    out += PathEl(Path().M(cx - r * 1.05, gy + r * 0.55).A(r * 1.22, r * 1.22, 0, false, false, cx + r * 0.75, gy + r * 1.0).Str(),
+                  Line(ink.width > 0 ? ink.line : ink.fg, size * 0.07));
+    out += Rect(cx - size * 0.04, gy + r * 1.05, size * 0.08, size * 0.1, size * 0.02, Fill(ink.fg));
+    out += Rect(cx - size * 0.2, gy + r * 1.05 + size * 0.08, size * 0.4, size * 0.08, size * 0.04, Fill(ink.fg));
+    out += Circle(cx, gy, r, Paint(ink));
+    out += PathEl(SmoothClosed({{cx - r * 0.62, gy - r * 0.5}, {cx - r * 0.1, gy - r * 0.8}, {cx + r * 0.12, gy - r * 0.42},
+                                {cx - r * 0.18, gy - r * 0.02}, {cx - r * 0.3, gy + r * 0.45}, {cx - r * 0.72, gy + r * 0.12}}),
                   Fill(land));
-    out += PathEl(SmoothClosed({{cx + r * 0.3, cy + r * 0.0}, {cx + r * 0.72, cy - r * 0.15}, {cx + r * 0.75, cy + r * 0.35},
-                                {cx + r * 0.35, cy + r * 0.72}, {cx + r * 0.12, cy + r * 0.4}}),
+    out += PathEl(SmoothClosed({{cx + r * 0.3, gy + r * 0.02}, {cx + r * 0.74, gy - r * 0.2}, {cx + r * 0.76, gy + r * 0.32},
+                                {cx + r * 0.36, gy + r * 0.74}, {cx + r * 0.12, gy + r * 0.42}}),
                   Fill(land));
-    out += Circle(cx + r * 0.45, cy - r * 0.55, r * 0.1, Fill(land));
-    if (ink.width > 0) out += Circle(cx, cy, r, Line(ink.line, ink.width));
+    out += Circle(cx + r * 0.48, gy - r * 0.58, r * 0.11, Fill(land));
+    const Style grid = Line(land, size * 0.025, 0.55);
+    out += Ellipse(cx, gy, r * 0.45, r, grid);
+    out += PathEl(Path().M(cx - r, gy).L(cx + r, gy).Str(), grid);
+    out += Circle(cx, gy, r, Line(land, size * 0.035, 0.8));
     return out;
 }
 
