@@ -23,7 +23,7 @@ void Sea(Catalogue& out)
     SvgDocument doc(W, H);
     doc.Add(Rect(0, 0, W, horizon + 20, 0, Fill(doc.Vertical(Colour::Hex(0x8edcff), Colour::Hex(0xd9f4ff)))));
     doc.Add(Circle(1620, 120, 70, Fill(Colour::Hex(0xffe27a))));
-    doc.Add(Circle(1620, 120, 96, Fill(Colour::Hex(0xffe27a), 0.3)));
+    doc.Add(Circle(1620, 120, 96, Fill(palette::white, 0.35)));
     for (auto [x, y, s] : std::array<std::array<double, 3>, 3>{{{300, 110, 1.0}, {900, 70, 0.7}, {1250, 150, 0.85}}})
         for (auto [dx, dy, r] : std::array<std::array<double, 3>, 4>{{{0, 0, 46}, {50, -18, 56}, {104, 0, 44}, {52, 14, 40}}})
             doc.Add(Circle(x + dx * s, y + dy * s, r * s, Fill(palette::white, 0.95)));
@@ -173,10 +173,16 @@ void Squid(Catalogue& out)
             doc.Add(Circle(x + (s < 0.5 ? -curl * 0.3 : curl * 0.3), y, 4, Fill(c.Light(0.5))));
         }
     }
+    // A pointed mantle with two fins: a squid, not an octopus.
+    for (int side : {-1, 1}) {
+        Path fin;
+        fin.M(160 + side * 38, 40).Q(160 + side * 112, 30, 160 + side * 122, 118).Q(160 + side * 88, 104, 160 + side * 66, 120).Z();
+        doc.Add(PathEl(fin.Str(), Outlined(c.Dark(0.08), line, 6)));
+    }
     Path head;
-    head.M(160, 22).C(250, 22, 270, 130, 262, 200).Q(160, 226, 58, 200).C(50, 130, 70, 22, 160, 22).Z();
+    head.M(160, 6).C(206, 40, 256, 110, 256, 198).Q(160, 224, 64, 198).C(64, 110, 114, 40, 160, 6).Z();
     doc.Add(PathEl(head.Str(), Outlined(doc.Radial(c.Light(0.4), c, 0.45, 0.3, 0.75), line, 7)));
-    for (auto [x, y, r] : std::array<std::array<double, 3>, 4>{{{112, 64, 12}, {206, 78, 9}, {150, 44, 7}, {232, 130, 7}}})
+    for (auto [x, y, r] : std::array<std::array<double, 3>, 4>{{{126, 84, 11}, {196, 90, 9}, {160, 52, 7}, {228, 150, 7}}})
         doc.Add(Circle(x, y, r, Fill(c.Light(0.45))));
     for (int side : {-1, 1}) {
         doc.Add(Circle(160 + side * 44, 140, 28, Outlined(palette::white, line, 5)));
@@ -185,7 +191,7 @@ void Squid(Catalogue& out)
         doc.Add(Ellipse(160 + side * 78, 178, 14, 8, Fill(Colour::Hex(0xff6f8e), 0.45)));
     }
     doc.Add(PathEl(Path().M(140, 182).Q(160, 200, 180, 182).Str(), Line(line, 6)));
-    doc.Add(PathEl(Path().M(96, 70).Q(110, 40, 148, 34).Str(), Line(palette::white, 10, 0.45)));
+    doc.Add(PathEl(Path().M(104, 110).Q(118, 62, 150, 34).Str(), Line(palette::white, 10, 0.45)));
     out.Add("sprite_squid", doc, 320, 360);
 }
 
