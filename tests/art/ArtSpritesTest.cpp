@@ -73,7 +73,7 @@ std::vector<std::string> NamedSprites() {
                           "sprite_sea_background", "sprite_cannon_barrel", "sprite_cannon_base", "sprite_cannon_ball",
                           "sprite_cannon_target", "sprite_fish_1", "sprite_fish_2", "sprite_fish_3", "sprite_fish_4",
                           "sprite_answer_bubble", "sprite_answer_plate", "sprite_squid", "sprite_bubble",
-                          "sprite_app_icon"})
+                          "sprite_app_icon", "sprite_board_background", "sprite_menu_background"})
         names.push_back(s);
     return names;
 }
@@ -131,6 +131,34 @@ TEST(ArtSprites, AvatarsOfAGradeAreTwentyDifferentPictures) {
         }
         EXPECT_EQ(seen.size(), 20u) << "grade " << g;
     }
+}
+
+TEST(ArtSprites, CourseColoursAreTheSameOnTilesSelectorsAndHeaders) {
+    const auto palette = ReadJson(kAssets / "palette.json");
+    const std::vector<std::pair<std::string, Rgba>> colours = {
+        {"math", Hex(palette.at("courses").at("Math"))},     {"language", Hex(palette.at("courses").at("Language"))},
+        {"wo", Hex(palette.at("courses").at("WO"))},         {"french", Hex(palette.at("courses").at("French"))},
+        {"bonus", Hex(palette.at("bonus"))}};
+    // A point on each picture's plain coloured body, clear of pictograms and outlines.
+    struct Probe {
+        const char* prefix;
+        int x, y;
+    };
+    const Probe probes[] = {{"sprite_tile_", 128, 205}, {"sprite_selector_", 100, 190}, {"sprite_header_", 450, 152}};
+    for (const Probe& probe : probes)
+        for (const auto& [course, expected] : colours) {
+            const std::string name = probe.prefix + course;
+            if (!std::filesystem::exists(kSprites / (name + ".png"))) continue; // no French selector, no bonus header
+            SCOPED_TRACE(name);
+            Surface s = LoadRgba(name);
+            ASSERT_TRUE(s);
+            const Rgba p = At(s.get(), probe.x, probe.y);
+            std::string nearest;
+            int best = 1 << 30;
+            for (const auto& [other, colour] : colours)
+                if (Distance(p, colour) < best) best = Distance(p, colour), nearest = other;
+            EXPECT_EQ(nearest, course);
+        }
 }
 
 TEST(ArtSprites, StretchableSkinsHaveBordersThatFit) {

@@ -12,6 +12,7 @@ void AddBoard(Catalogue& out);
 void AddInterface(Catalogue& out);
 void AddIcons(Catalogue& out);
 void AddMinigames(Catalogue& out);
+void AddScenery(Catalogue& out);
 // Hand-drawn one-of-a-kind pictures from assets/svg, with palette tokens filled in.
 bool AddHandmade(Catalogue& out, const std::string& sourceDir);
 

@@ -26,7 +26,7 @@ void Sea(Catalogue& out)
     doc.Add(Circle(1620, 120, 96, Fill(palette::white, 0.35)));
     for (auto [x, y, s] : std::array<std::array<double, 3>, 3>{{{300, 110, 1.0}, {900, 70, 0.7}, {1250, 150, 0.85}}})
         for (auto [dx, dy, r] : std::array<std::array<double, 3>, 4>{{{0, 0, 46}, {50, -18, 56}, {104, 0, 44}, {52, 14, 40}}})
-            doc.Add(Circle(x + dx * s, y + dy * s, r * s, Fill(palette::white, 0.95)));
+            doc.Add(Circle(x + dx * s, y + dy * s, r * s, Fill(palette::white)));
     // Water with a wavy surface line.
     Path sea;
     sea.M(0, horizon);
