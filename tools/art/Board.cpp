@@ -136,10 +136,11 @@ void Header(Catalogue& out, const Course& k)
     const Colour& c = k.colour;
     doc.Add(Rect(6, 16, 828, 158, 72, Fill(c.Dark(0.4))));
     doc.Add(Rect(6, 6, 828, 158, 72, Outlined(doc.Vertical(c.Light(0.22), c), LineOf(c), 6)));
-    // Faint pictograms across the banner; the panel writes its own title over them.
-    for (int i = 0; i < 6; ++i)
-        doc.Add("<g opacity=\"0.2\">" + symbol::Course(k.number, 240 + i * 108, 86 + (i % 2 ? 18 : -18), 72, WhiteInk(c), c) + "</g>");
-    doc.Add(Rect(34, 16, 772, 48, 24, Fill("#ffffff", 0.2)));
+    // The middle stretches, so it stays plain; sparkles sit in the right-hand end cap.
+    doc.Add(symbol::Star(784, 60, 30, {palette::white, LineOf(c), 0}));
+    doc.Add(symbol::Star(806, 112, 18, {palette::white, LineOf(c), 0}));
+    doc.Add(symbol::Star(770, 128, 12, {palette::white, LineOf(c), 0}));
+    doc.Add(Rect(150, 16, 620, 46, 23, Fill("#ffffff", 0.22)));
     doc.Add(Circle(88, 86, 66, Outlined(palette::white, LineOf(c), 6)));
     doc.Add(symbol::Course(k.number, 88, 86, 100, {c, LineOf(c), 0}, palette::white));
     out.Add(fmt::format("sprite_header_{}", k.name), doc, 840, 180, std::array<int, 4>{168, 80, 84, 84});

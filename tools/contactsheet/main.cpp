@@ -2,6 +2,7 @@
 //   contactsheet --sprites DIR --out FILE.png [--legend FILE.txt] [--cell PX] [--columns N]
 //                [--filter TEXT] [--full]
 // --full draws each sprite at its own size (clipped to the cell) to inspect detail.
+// Stretchable sprites (with a .slice.json) are also drawn stretched, as the game draws them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -60,6 +61,44 @@ void DrawScaled(SDL_Surface* src, SDL_Surface* sheet, int ox, int oy, int w, int
             std::uint8_t* d = reinterpret_cast<std::uint8_t*>(Pixel(sheet, dx, dy));
             double alpha = acc[3] / n;
             for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(acc[c] / acc[3] * alpha + d[c] * (1 - alpha));
+        }
+}
+
+SDL_Surface* Crop(SDL_Surface* src, int x, int y, int w, int h)
+{
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Rect from{x, y, w, h};
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(src, &from, part, nullptr);
+    return part;
+}
+
+// The 9-slice border of a sprite from its sidecar, if it has one.
+bool ReadBorder(const std::filesystem::path& png, int border[4])
+{
+    std::ifstream in(png.parent_path() / (png.stem().string() + ".slice.json"));
+    if (!in) return false;
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const auto at = text.find("\"border\"");
+    return at != std::string::npos &&
+           std::sscanf(text.c_str() + at, "\"border\":[%d,%d,%d,%d]", &border[0], &border[1], &border[2], &border[3]) == 4;
+}
+
+// Draws a stretchable sprite into w x h the way the game does: corners keep their
+// shape (scaled by the same factor), edges and middle stretch.
+void DrawSliced(SDL_Surface* src, SDL_Surface* sheet, int ox, int oy, int w, int h, const int border[4])
+{
+    const double s = std::min({1.0, static_cast<double>(h) / src->h, static_cast<double>(w) / (border[0] + border[2] + 1)});
+    const int sx[4] = {0, border[0], src->w - border[2], src->w};
+    const int sy[4] = {0, border[1], src->h - border[3], src->h};
+    const int dx[4] = {0, static_cast<int>(border[0] * s), w - static_cast<int>(border[2] * s), w};
+    const int dy[4] = {0, static_cast<int>(border[1] * s), h - static_cast<int>(border[3] * s), h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (sx[i + 1] <= sx[i] || sy[j + 1] <= sy[j] || dx[i + 1] <= dx[i] || dy[j + 1] <= dy[j]) continue;
+            SDL_Surface* part = Crop(src, sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]);
+            DrawScaled(part, sheet, ox + dx[i], oy + dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
+            SDL_FreeSurface(part);
         }
 }
 
@@ -158,6 +197,13 @@ int main(int argc, char** argv)
                 SDL_BlitSurface(img, &from, part, nullptr);
                 DrawScaled(part, sheet, cx + pad, cy + pad, w, h);
                 SDL_FreeSurface(part);
+            } else if (int border[4]; ReadBorder(files[i], border)) {
+                // Stretchable: the picture itself above, stretched to the full cell width below.
+                const int half = o.cell / 2;
+                double k = std::min(static_cast<double>(o.cell) / img->w, static_cast<double>(half - 4) / img->h);
+                int fw = std::max(1, static_cast<int>(img->w * k)), fh = std::max(1, static_cast<int>(img->h * k));
+                DrawScaled(img, sheet, cx + pad + (o.cell - fw) / 2, cy + pad + (half - fh) / 2, fw, fh);
+                DrawSliced(img, sheet, cx + pad, cy + pad + half + 4, o.cell, half - 8, border);
             } else {
                 DrawScaled(img, sheet, cx + pad + (o.cell - w) / 2, cy + pad + (o.cell - h) / 2, w, h);
             }
