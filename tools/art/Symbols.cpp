@@ -142,6 +142,13 @@ std::string Calendar(double cx, double cy, double size, const Ink& ink, const Co
                       .L(cx + w - size * 0.08, cy - h).Q(cx + w, cy - h, cx + w, cy - h + size * 0.08).L(cx + w, cy - h * 0.45).Z().Str(),
                   ink.width > 0 ? Outlined(top, ink.line, ink.width) : Fill(top));
     for (int side : {-1, 1}) out += Stroke(Path().M(cx + side * w * 0.5, cy - h - size * 0.06).L(cx + side * w * 0.5, cy - h + size * 0.08).Str(), size * 0.07, ink);
+    // Days on the page, one of them ticked off.
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const double x = cx + (col - 1) * w * 0.55, y = cy + h * 0.08 + row * h * 0.45;
+            if (row == 1 && col == 2) out += Circle(x, y, size * 0.07, Fill(top));
+            else out += Circle(x, y, size * 0.045, Fill(top, 0.45));
+        }
     return out;
 }
 
