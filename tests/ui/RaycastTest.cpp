@@ -57,6 +57,19 @@ TEST_F(Raycast, TopmostTargetUnderThePointer) {
     for (const auto& c : cases) EXPECT_EQ(HitName(c.at), c.hit) << c.at.x << "," << c.at.y;
     EXPECT_TRUE(IsPointerOverUI(150, 150));
     EXPECT_FALSE(IsPointerOverUI(50, 50));
+    Move({50, 50});
+    EXPECT_FALSE(IsPointerOverUI());
+    Move({150, 150});
+    EXPECT_TRUE(IsPointerOverUI());
+    Move({50, 50});
+    InputEvent finger;
+    finger.type = InputEvent::Type::FingerDown;
+    finger.fingerId = 7;
+    finger.x = 650;
+    finger.y = 450;
+    Input::Push(finger);
+    Frames(1);
+    EXPECT_TRUE(IsPointerOverUI()) << "a finger on a widget counts, wherever the mouse is";
 }
 
 TEST_F(Raycast, WhatLetsThePointerThrough) {
