@@ -18,6 +18,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -203,11 +204,12 @@ void BuildWidgetPanel(GameObject& root, ShowcaseController& ctl) {
     W::Rect(read.gameObject()).SetAnchors({0, 0}, {0.5f, 1});
     W::Rect(read.gameObject()).SetSizeDelta({0, 0});
     read.SetIsOn(true);
-    Toggle& hints = W::MakeCheckBox(checks, "Toggle Hints", "Tips tonen", P::Teal);
+    Toggle& hints = W::MakeCheckBox(checks, "Toggle Sounds", "Geluiden aan", P::Teal);
     W::Rect(hints.gameObject()).SetAnchors({0.5f, 0}, {1, 1});
     W::Rect(hints.gameObject()).SetSizeDelta({0, 0});
     ctl.Keep(read.onValueChanged.Subscribe([&ctl](bool on) { ctl.Say(on ? "Voorlezen aan" : "Voorlezen uit"); }));
-    ctl.Keep(hints.onValueChanged.Subscribe([&ctl](bool on) { ctl.Say(on ? "Tips aan" : "Tips uit"); }));
+    hints.SetIsOn(true);
+    ctl.Keep(hints.onValueChanged.Subscribe([&ctl](bool on) { ctl.SetSoundButtons(on); }));
 
     GameObject& grades = W::FormRow(content, "Row Grade", "Klas");
     auto& group = grades.AddComponent<ToggleGroup>();
@@ -471,6 +473,8 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
 
     GameObject& grid = W::Node("Sounds", bar.gameObject());
     W::Rect(grid).Stretch(26, 74, 26, 18);
+    // One group greys out and locks the whole row of sound buttons.
+    ctl.soundButtons = &grid.AddComponent<CanvasGroup>();
     auto& gl = grid.AddComponent<GridLayoutGroup>();
     gl.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
     gl.constraintCount = 7;
