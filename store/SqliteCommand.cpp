@@ -60,6 +60,11 @@ SqliteCommand& SqliteCommand::BindNull(std::string_view name) {
     return *this;
 }
 
+void SqliteCommand::Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
 bool SqliteCommand::Read() {
     const int rc = sqlite3_step(stmt_);
     Check(rc);

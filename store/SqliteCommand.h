@@ -31,6 +31,9 @@ public:
     SqliteCommand& Bind(std::string_view name, const DateTime& value);
     SqliteCommand& BindNull(std::string_view name);
 
+    // Rewinds the statement and clears its bindings for another run.
+    void Reset();
+
     // Reader: true while a row is available.
     bool Read();
     // Write: runs to the end and returns the number of rows changed.
