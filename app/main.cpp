@@ -1,21 +1,112 @@
-// Entry point: command line, backend choice, scene registration and the loop.
+// Entry point: command line, paths and log, scene registration, then the
+// desktop loop, the headless automation driver or a one-off screenshot.
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
 
+#include "app/CommandLine.h"
+#include "app/SceneRegistry.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/backend/null/NullPlatform.h"
+#include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+
+namespace {
+
+void SetUpPaths(const CommandLine& cl) {
+    namespace fs = std::filesystem;
+    std::string assets = cl.assetsDir;
+    if (assets.empty())
+        if (const char* env = std::getenv("VERAPOLO_ASSETS"); env && *env) assets = env;
+    if (assets.empty()) assets = VERAPOLO_DEFAULT_ASSETS_DIR;
+    engine::Application::SetAssetsPath(assets);
+    if (!cl.dataDir.empty()) {
+        engine::Application::SetPersistentDataPath(fs::absolute(cl.dataDir));
+        // A data directory given on the command line keeps everything of this run together.
+        if (cl.configDir.empty()) engine::Application::SetConfigPath(fs::absolute(cl.dataDir) / "config");
+    }
+    if (!cl.configDir.empty()) engine::Application::SetConfigPath(fs::absolute(cl.configDir));
+}
+
+void OpenLog() {
+    const auto dir = engine::Application::PersistentDataPath();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    engine::Log::SetFile(dir / "verapolo.log");
+    engine::Log::Info("Verapolo " + engine::Application::Version() + " on " + engine::Application::OperatingSystem());
+    engine::Log::Info("Data in " + dir.string() + ", assets in " + engine::Application::AssetsPath().string());
+}
+
+int RunHeadless(const CommandLine& cl, const std::string& scene) {
+    engine::NullPlatform platform(engine::NullPlatform::Options{cl.width, cl.height});
+    engine::SceneManager::LoadScene(scene);
+    if (!cl.screenshot.empty()) {
+        platform.StepFrames(cl.frames);
+        return platform.Screenshot(cl.screenshot) ? 0 : 1;
+    }
+    if (cl.automation) {
+        engine::Log::StartCapture();
+        platform.StepFrames(1);
+        engine::AutomationDriver driver(platform);
+        return driver.Run(std::cin, std::cout);
+    }
+    // Plain headless: run on the virtual clock until the game quits.
+    while (!engine::Engine::IsQuitting()) platform.StepFrames(1);
+    return 0;
+}
+
+int RunDesktop(const CommandLine& cl, const std::string& scene) {
+    engine::SdlPlatform platform;
+    engine::SdlPlatform::Options options;
+    options.width = cl.width;
+    options.height = cl.height;
+    if (!platform.Open(options)) {
+        std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
+        return 1;
+    }
+    engine::SceneManager::LoadScene(scene);
+    return platform.Run();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     engine::Application::SetVersion(VERAPOLO_VERSION);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("verapolo %s\n", VERAPOLO_VERSION);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: verapolo [--help] [--version]\n");
-            return 0;
-        }
+    const CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "verapolo: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+        return 2;
     }
-    std::printf("verapolo %s\n", VERAPOLO_VERSION);
-    return 0;
+    if (cl.help) {
+        std::printf("Verapolo %s - a learning board game\n%s", VERAPOLO_VERSION, CommandLine::Usage());
+        return 0;
+    }
+    if (cl.version) {
+        std::printf("verapolo %s\n", VERAPOLO_VERSION);
+        return 0;
+    }
+
+    SetUpPaths(cl);
+    // The automation channel is stdout; the log goes to stderr and the file.
+    OpenLog();
+    engine::Application::SetPlaying(true);
+    RegisterScenes();
+    const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;
+    if (!engine::SceneManager::HasScene(scene)) {
+        std::string known;
+        for (const auto& name : engine::SceneManager::SceneNames()) known += " " + name;
+        std::fprintf(stderr, "verapolo: unknown scene '%s'; known:%s\n", scene.c_str(), known.c_str());
+        return 2;
+    }
+    const bool headless = cl.headless || !cl.screenshot.empty();
+    const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);
+    engine::Engine::Reset();
+    engine::Log::Info("Verapolo ends");
+    engine::Log::SetFile({});
+    return code;
 }

@@ -1,8 +1,20 @@
 #include "engine/io/Application.h"
 
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -95,5 +107,47 @@ void Application::SetPlaying(bool playing) {
     std::lock_guard lock(s.mutex);
     s.playing = playing;
 }
+
+std::string Application::OperatingSystem() {
+    utsname u{};
+    if (uname(&u) != 0) return "Unknown";
+    return std::string(u.sysname) + " " + u.release + " (" + u.machine + ")";
+}
+
+bool Application::IsOpenableURL(const std::string& url) {
+    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (!web || url.size() <= 8) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableURL(url)) {
+        Log::Error("Application: refusing to open address: " + url);
+        return false;
+    }
+    // Fixed argument vector: the address is one argument, never parsed by a shell.
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Error("Application: cannot start xdg-open: " + std::string(std::strerror(rc)));
+        return false;
+    }
+    // Reap it off the main thread so no zombie stays behind.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    Log::Info("Application: opening " + url);
+    return true;
+}
+
+Event<bool>& Application::applicationPause() { return Engine::applicationPause(); }
+
+bool Application::IsPaused() { return Engine::IsPaused(); }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 class Application {
@@ -29,6 +31,21 @@ public:
     // False in tools that link the engine without running a game loop.
     static bool IsPlaying();
     static void SetPlaying(bool playing);
+
+    // "Linux 6.1.0-18-amd64 (x86_64)": kernel name, release and machine from uname.
+    static std::string OperatingSystem();
+
+    // Opens a web address in the user's browser through xdg-open, started with a
+    // fixed argument vector (no shell). Only http:// and https:// addresses
+    // without control characters are accepted; false (logged) otherwise or when
+    // xdg-open cannot be started.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableURL(const std::string& url);
+
+    // Raised with true when the application goes to the background (window
+    // minimised or hidden) and false when it comes back; the engine's event.
+    static Event<bool>& applicationPause();
+    static bool IsPaused();
 };
 
 } // namespace engine

@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+bool ParseInt(std::string_view text, int& out, int min, int max) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: verapolo [options]\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "  --data-dir DIR       keep the database, log and progress in DIR\n"
+           "                       (preferences go to DIR/config unless --config-dir is given)\n"
+           "  --config-dir DIR     keep the preferences in DIR\n"
+           "  --assets-dir DIR     read sprites, sounds and texts from DIR\n"
+           "                       (default: $VERAPOLO_ASSETS, else the build's assets)\n"
+           "  --scene NAME         start in this scene\n"
+           "  --headless           no window and no sound device; virtual clock\n"
+           "  --automation         read JSON commands from stdin, one answer line each\n"
+           "                       (implies --headless)\n"
+           "  --screenshot FILE    draw the start scene offscreen, save a PNG and exit\n"
+           "  --frames N           frames run before the screenshot (default 30)\n"
+           "  --size WxH           window or offscreen size (default 1280x800)\n";
+}
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine cl;
+    auto value = [&](int& i, std::string& out) {
+        if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+            cl.error = std::string(argv[i]) + " needs a value";
+            return false;
+        }
+        out = argv[++i];
+        return true;
+    };
+    for (int i = 1; i < argc && cl.error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--automation") {
+            cl.automation = true;
+            cl.headless = true;
+        } else if (arg == "--data-dir") {
+            value(i, cl.dataDir);
+        } else if (arg == "--config-dir") {
+            value(i, cl.configDir);
+        } else if (arg == "--assets-dir") {
+            value(i, cl.assetsDir);
+        } else if (arg == "--scene") {
+            value(i, cl.scene);
+        } else if (arg == "--screenshot") {
+            value(i, cl.screenshot);
+        } else if (arg == "--frames") {
+            if (value(i, text) && !ParseInt(text, cl.frames, 1, 100000)) cl.error = "--frames needs a number from 1";
+        } else if (arg == "--size") {
+            if (value(i, text)) {
+                const auto x = text.find('x');
+                if (x == std::string::npos || !ParseInt(std::string_view(text).substr(0, x), cl.width, 16, 16384) ||
+                    !ParseInt(std::string_view(text).substr(x + 1), cl.height, 16, 16384))
+                    cl.error = "--size needs WIDTHxHEIGHT, e.g. 1280x800";
+            }
+        } else {
+            cl.error = "unknown option " + std::string(arg);
+        }
+    }
+    if (cl.error.empty() && cl.automation && !cl.screenshot.empty())
+        cl.error = "--automation and --screenshot do not go together (use the screenshot command)";
+    return cl;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The verapolo command line.
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool automation = false;
+    std::string dataDir;
+    std::string configDir;
+    std::string assetsDir;
+    std::string screenshot;
+    std::string scene;
+    int width = 1280;
+    int height = 800;
+    int frames = 30;  // frames run before a screenshot
+    std::string error;  // set when the arguments cannot be used
+
+    static CommandLine Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};

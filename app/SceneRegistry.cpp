@@ -1,0 +1,19 @@
+#include "app/SceneRegistry.h"
+
+#if __has_include("app/showcase/ShowcaseScene.h")
+#include "app/showcase/ShowcaseScene.h"
+#define VERAPOLO_HAS_SHOWCASE 1
+#endif
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+void RegisterScenes() {
+#ifdef VERAPOLO_HAS_SHOWCASE
+    RegisterShowcaseScene();
+#else
+    engine::SceneManager::RegisterScene("Showcase", [] { engine::GameObject::Create("Showcase"); });
+#endif
+}
+
+std::string DefaultScene() { return "Showcase"; }

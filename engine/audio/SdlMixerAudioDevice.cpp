@@ -1,0 +1,140 @@
+#include "engine/audio/SdlMixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kInitialChannels = 16;
+int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+} // namespace
+
+std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("Audio: no audio subsystem: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info(std::string("Audio: cannot open an audio device: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerAudioDevice> device(new SdlMixerAudioDevice());
+    device->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::Info(std::string("Audio: SDL_mixer on ") + (driver ? driver : "?"));
+    return device;
+}
+
+SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    channels_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
+    if (!clip) return 0;
+    Mix_Chunk* chunk = clip->Chunk();
+    if (!chunk) return 0;
+    std::lock_guard lock(mutex_);
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) {
+        const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2);
+        channels_.resize(static_cast<std::size_t>(count));
+        channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return 0;
+    }
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    ++c.generation;
+    c.clip = clip;
+    c.volume = volume;
+    c.loop = loop;
+    c.startTicks = SDL_GetTicks64();
+    ApplyVolume(channel); // before it starts, so it never blares for a moment
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("Audio: cannot play " + clip->Name() + ": " + Mix_GetError());
+        c.clip.reset();
+        return 0;
+    }
+    const Voice voice = NextVoiceId();
+    voices_[voice] = VoiceRef{channel, c.generation};
+    if (voices_.size() > 256)
+        std::erase_if(voices_, [this](const auto& entry) {
+            const auto& ref = entry.second;
+            return channels_[static_cast<std::size_t>(ref.channel)].generation != ref.generation ||
+                   !Mix_Playing(ref.channel);
+        });
+    return voice;
+}
+
+int SdlMixerAudioDevice::ChannelOf(Voice voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return -1;
+    const auto [channel, generation] = it->second;
+    if (channels_[static_cast<std::size_t>(channel)].generation != generation || !Mix_Playing(channel)) return -1;
+    return channel;
+}
+
+void SdlMixerAudioDevice::ApplyVolume(int channel) {
+    const Channel& c = channels_[static_cast<std::size_t>(channel)];
+    Mix_Volume(channel, muted_ ? 0 : ToMixVolume(c.volume));
+}
+
+void SdlMixerAudioDevice::SetVolume(Voice voice, float volume) {
+    std::lock_guard lock(mutex_);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    channels_[static_cast<std::size_t>(channel)].volume = volume;
+    ApplyVolume(channel);
+}
+
+void SdlMixerAudioDevice::Stop(Voice voice) {
+    std::lock_guard lock(mutex_);
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+    voices_.erase(voice);
+}
+
+void SdlMixerAudioDevice::StopAll() {
+    std::lock_guard lock(mutex_);
+    Mix_HaltChannel(-1);
+    voices_.clear();
+}
+
+bool SdlMixerAudioDevice::IsPlaying(Voice voice) const {
+    std::lock_guard lock(mutex_);
+    return ChannelOf(voice) >= 0;
+}
+
+float SdlMixerAudioDevice::PlaybackTime(Voice voice) const {
+    std::lock_guard lock(mutex_);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return 0;
+    const Channel& c = channels_[static_cast<std::size_t>(channel)];
+    const float elapsed = static_cast<float>(SDL_GetTicks64() - c.startTicks) / 1000.0f;
+    const float length = c.clip ? c.clip->Length() : 0;
+    if (c.loop && length > 0) return std::fmod(elapsed, length);
+    return std::min(elapsed, length);
+}
+
+void SdlMixerAudioDevice::SetMuted(bool muted) {
+    std::lock_guard lock(mutex_);
+    muted_ = muted;
+    for (int i = 0; i < static_cast<int>(channels_.size()); ++i) ApplyVolume(i);
+}
+
+bool SdlMixerAudioDevice::IsMuted() const {
+    std::lock_guard lock(mutex_);
+    return muted_;
+}
+
+} // namespace engine

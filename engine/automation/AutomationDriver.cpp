@@ -1,0 +1,348 @@
+#include "engine/automation/AutomationDriver.h"
+
+#include <SDL_keyboard.h>
+
+#include <algorithm>
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/automation/ObjectInspector.h"
+#include "engine/backend/null/NullPlatform.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIQuery.h"
+
+using nlohmann::json;
+
+namespace engine {
+
+namespace {
+json Fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+void PushPointer(InputEvent::Type type, glm::vec2 at) {
+    InputEvent e;
+    e.type = type;
+    e.x = at.x;
+    e.y = at.y;
+    Input::Push(e);
+}
+
+void PushFinger(InputEvent::Type type, std::int64_t id, glm::vec2 at) {
+    InputEvent e;
+    e.type = type;
+    e.fingerId = id;
+    e.x = at.x;
+    e.y = at.y;
+    Input::Push(e);
+}
+
+void PushPlain(InputEvent::Type type) {
+    InputEvent e;
+    e.type = type;
+    Input::Push(e);
+}
+
+std::optional<glm::vec2> XY(const json& v) {
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+        return glm::vec2(v[0].get<float>(), v[1].get<float>());
+    return std::nullopt;
+}
+
+std::string HitPath(glm::vec2 at) {
+    GameObject* hit = RaycastTopmost(at.x, at.y);
+    return hit ? hit->Path() : std::string();
+}
+
+int Steps(const json& c, int fallback) {
+    return std::clamp(c.value("steps", fallback), 1, 1000);
+}
+} // namespace
+
+AutomationDriver::AutomationDriver(NullPlatform& platform) : platform_(platform) {}
+
+GameObject* AutomationDriver::Target(const json& c, std::string& error) const {
+    if (c.contains("path") && c["path"].is_string()) {
+        GameObject* g = GameObject::FindByPath(c["path"].get<std::string>());
+        if (!g) error = "no object at path " + c["path"].get<std::string>();
+        return g;
+    }
+    if (c.contains("text") && c["text"].is_string()) {
+        GameObject* g = ObjectInspector::FindByVisibleText(c["text"].get<std::string>());
+        if (!g) error = "no visible object shows the text " + c["text"].get<std::string>();
+        return g;
+    }
+    error = "give \"path\" or \"text\"";
+    return nullptr;
+}
+
+std::optional<glm::vec2> AutomationDriver::Point(const json& spec, std::string& error) const {
+    if (auto p = XY(spec)) return p;
+    if (spec.is_object()) {
+        if (spec.contains("x") && spec.contains("y") && spec["x"].is_number() && spec["y"].is_number())
+            return glm::vec2(spec["x"].get<float>(), spec["y"].get<float>());
+        GameObject* g = Target(spec, error);
+        if (!g) return std::nullopt;
+        auto r = ObjectInspector::Rect(*g);
+        if (!r) {
+            error = "object " + g->Path() + " has no screen rectangle";
+            return std::nullopt;
+        }
+        return glm::vec2(r->CenterX(), r->CenterY());
+    }
+    error = "a point is [x, y], {\"x\":..,\"y\":..}, {\"path\":..} or {\"text\":..}";
+    return std::nullopt;
+}
+
+json AutomationDriver::Click(const json& c) {
+    std::string error;
+    auto at = Point(c, error);
+    if (!at) return Fail(error);
+    // As a finger would: arrive, press, release; the raycast picks the target.
+    PushPointer(InputEvent::Type::PointerMove, *at);
+    platform_.StepFrames(1);
+    const std::string hit = HitPath(*at);
+    PushPointer(InputEvent::Type::PointerDown, *at);
+    platform_.StepFrames(1);
+    PushPointer(InputEvent::Type::PointerUp, *at);
+    platform_.StepFrames(1);
+    return json{{"ok", true}, {"x", at->x}, {"y", at->y}, {"hit", hit}};
+}
+
+json AutomationDriver::Pointer(const std::string& cmd, const json& c) {
+    std::string error;
+    auto at = Point(c, error);
+    if (!at) return Fail(error);
+    const auto type = cmd == "down" ? InputEvent::Type::PointerDown
+                      : cmd == "up" ? InputEvent::Type::PointerUp
+                                    : InputEvent::Type::PointerMove;
+    PushPointer(type, *at);
+    platform_.StepFrames(1);
+    return json{{"ok", true}, {"x", at->x}, {"y", at->y}, {"hit", HitPath(*at)}};
+}
+
+json AutomationDriver::Drag(const json& c) {
+    std::string error;
+    if (!c.contains("from") || !c.contains("to")) return Fail("drag needs \"from\" and \"to\"");
+    auto from = Point(c["from"], error);
+    if (!from) return Fail(error);
+    auto to = Point(c["to"], error);
+    if (!to) return Fail(error);
+    const int steps = Steps(c, 10);
+    PushPointer(InputEvent::Type::PointerMove, *from);
+    platform_.StepFrames(1);
+    PushPointer(InputEvent::Type::PointerDown, *from);
+    platform_.StepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        PushPointer(InputEvent::Type::PointerMove, *from + (*to - *from) * t);
+        platform_.StepFrames(1);
+    }
+    PushPointer(InputEvent::Type::PointerUp, *to);
+    platform_.StepFrames(1);
+    return json{{"ok", true}, {"from", {from->x, from->y}}, {"to", {to->x, to->y}}, {"frames", steps + 3}};
+}
+
+json AutomationDriver::Fingers(const json& c) {
+    // Fingers 1, 2, ... from "from" to "to" (lists of [x, y]) in `steps` frames.
+    if (!c.contains("from") || !c["from"].is_array() || c["from"].empty())
+        return Fail("touch needs \"from\": [[x, y], ...]");
+    const json& fromList = c["from"];
+    const json& toList = c.contains("to") ? c["to"] : fromList;
+    if (!toList.is_array() || toList.size() != fromList.size()) return Fail("\"to\" needs one point per finger");
+    std::vector<glm::vec2> from, to;
+    for (std::size_t i = 0; i < fromList.size(); ++i) {
+        auto a = XY(fromList[i]);
+        auto b = XY(toList[i]);
+        if (!a || !b) return Fail("touch points are [x, y]");
+        from.push_back(*a);
+        to.push_back(*b);
+    }
+    const int steps = Steps(c, 10);
+    for (std::size_t f = 0; f < from.size(); ++f)
+        PushFinger(InputEvent::Type::FingerDown, static_cast<std::int64_t>(f + 1), from[f]);
+    platform_.StepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        for (std::size_t f = 0; f < from.size(); ++f)
+            PushFinger(InputEvent::Type::FingerMove, static_cast<std::int64_t>(f + 1), from[f] + (to[f] - from[f]) * t);
+        platform_.StepFrames(1);
+    }
+    if (!c.value("hold", false)) {
+        for (std::size_t f = 0; f < from.size(); ++f)
+            PushFinger(InputEvent::Type::FingerUp, static_cast<std::int64_t>(f + 1), to[f]);
+        platform_.StepFrames(1);
+    }
+    return json{{"ok", true}, {"fingers", from.size()}, {"steps", steps}};
+}
+
+json AutomationDriver::Key(const json& c) {
+    int key = 0;
+    if (c.contains("key") && c["key"].is_number_integer()) {
+        key = c["key"].get<int>();
+    } else if (c.contains("key") && c["key"].is_string()) {
+        const std::string name = c["key"].get<std::string>();
+        key = static_cast<int>(SDL_GetKeyFromName(name.c_str()));
+        if (key == SDLK_UNKNOWN) return Fail("unknown key name " + name);
+    } else {
+        return Fail("key needs \"key\": a name such as \"Escape\", \"Return\", \"Backspace\" or a keycode");
+    }
+    InputEvent e;
+    e.type = InputEvent::Type::KeyDown;
+    e.key = key;
+    Input::Push(e);
+    platform_.StepFrames(1);
+    e.type = InputEvent::Type::KeyUp;
+    Input::Push(e);
+    platform_.StepFrames(1);
+    return json{{"ok", true}, {"key", key}};
+}
+
+json AutomationDriver::WaitFor(const json& c) {
+    // Runs frames until the object (by path or visible text) is there and active.
+    const double timeout = c.value("timeout", 10.0);
+    const double start = platform_.Now();
+    for (;;) {
+        std::string error;
+        GameObject* g = Target(c, error);
+        if (g && g->activeInHierarchy()) return json{{"ok", true}, {"object", ObjectInspector::Describe(*g)}};
+        if (error == "give \"path\" or \"text\"") return Fail(error);
+        if (platform_.Now() - start >= timeout) return Fail("timed out: " + error);
+        platform_.StepFrames(1);
+    }
+}
+
+json AutomationDriver::Tree(const json& c) {
+    const bool inactive = c.value("inactive", true);
+    const std::string under = c.value("path", std::string());
+    GameObject* root = nullptr;
+    if (!under.empty()) {
+        root = GameObject::FindByPath(under);
+        if (!root) return Fail("no object at path " + under);
+    }
+    json objects = json::array();
+    ObjectInspector::Walk([&](GameObject& o) {
+        if (root && &o != root && !o.IsChildOf(*root)) return;
+        if (!inactive && !o.activeInHierarchy()) return;
+        objects.push_back(ObjectInspector::Describe(o));
+    });
+    return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}, {"objects", objects}};
+}
+
+json AutomationDriver::LogLines(const json& c) {
+    const auto entries = Log::Captured();
+    const std::size_t since = c.value("since", std::size_t{0});
+    json lines = json::array();
+    for (std::size_t i = since; i < entries.size(); ++i)
+        lines.push_back({{"level", entries[i].level == LogLevel::Error ? "error" : "info"}, {"text", entries[i].text}});
+    if (c.value("clear", false)) Log::ClearCaptured();
+    return json{{"ok", true}, {"count", entries.size()}, {"lines", lines}};
+}
+
+json AutomationDriver::Sounds() {
+    RecordingAudioDevice* audio = platform_.Audio();
+    if (!audio) return Fail("no recording audio device");
+    json played = json::array();
+    for (const auto& r : audio->Played())
+        played.push_back({{"clip", r.clip}, {"time", r.time}, {"volume", r.volume}, {"loop", r.loop},
+                          {"length", r.length}});
+    return json{{"ok", true}, {"played", played}};
+}
+
+json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
+    if (cmd == "frames") {
+        const int n = std::clamp(c.value("n", 1), 0, 1000000);
+        platform_.StepFrames(n);
+        return json{{"ok", true}, {"frames", n}};
+    }
+    if (cmd == "seconds") {
+        const double s = c.value("s", 0.0);
+        if (!(s >= 0) || s > 86400) return Fail("\"s\" must be 0 to 86400 seconds");
+        return json{{"ok", true}, {"frames", platform_.AdvanceSeconds(s)}};
+    }
+    if (cmd == "scene") return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}};
+    if (cmd == "load") {
+        const std::string name = c.value("scene", std::string());
+        if (!SceneManager::LoadScene(name)) return Fail("unknown scene " + name);
+        platform_.StepFrames(1);
+        return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}};
+    }
+    if (cmd == "tree") return Tree(c);
+    if (cmd == "object") {
+        std::string error;
+        GameObject* g = Target(c, error);
+        if (!g) return Fail(error);
+        return json{{"ok", true}, {"object", ObjectInspector::Describe(*g)}};
+    }
+    if (cmd == "waitfor") return WaitFor(c);
+    if (cmd == "click") return Click(c);
+    if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(cmd, c);
+    if (cmd == "drag") return Drag(c);
+    if (cmd == "touch") return Fingers(c);
+    if (cmd == "type") {
+        InputEvent e;
+        e.type = InputEvent::Type::Text;
+        e.text = c.value("text", std::string());
+        Input::Push(e);
+        platform_.StepFrames(1);
+        return json{{"ok", true}};
+    }
+    if (cmd == "key") return Key(c);
+    if (cmd == "background" || cmd == "foreground") {
+        PushPlain(cmd == "background" ? InputEvent::Type::Background : InputEvent::Type::Foreground);
+        platform_.StepFrames(1);
+        return json{{"ok", true}, {"paused", Engine::IsPaused()}};
+    }
+    if (cmd == "log") return LogLines(c);
+    if (cmd == "sounds") return Sounds();
+    if (cmd == "screenshot") {
+        const std::string file = c.value("file", std::string());
+        if (file.empty()) return Fail("screenshot needs \"file\"");
+        if (!platform_.Screenshot(file)) return Fail("could not save " + file);
+        return json{{"ok", true}, {"file", file}, {"width", platform_.width()}, {"height", platform_.height()}};
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return json{{"ok", true}};
+    }
+    return Fail("unknown command " + cmd);
+}
+
+json AutomationDriver::Handle(const json& command) {
+    json answer;
+    try {
+        if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string())
+            answer = Fail("a command is an object with a \"cmd\" string");
+        else
+            answer = Dispatch(command["cmd"].get<std::string>(), command);
+    } catch (const std::exception& e) {
+        answer = Fail(std::string("command failed: ") + e.what());
+    }
+    if (command.is_object() && command.contains("id")) answer["id"] = command["id"];
+    answer["frame"] = Time::frameCount();
+    answer["time"] = Time::time();
+    return answer;
+}
+
+int AutomationDriver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!quit_ && !Engine::IsQuitting() && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        json answer;
+        try {
+            answer = Handle(json::parse(line));
+        } catch (const json::parse_error& e) {
+            answer = Fail(std::string("bad JSON: ") + e.what());
+        }
+        out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/io/Application.h"
+
+namespace engine {
+namespace {
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Longest sleep without a frame: under the engine's cap on one frame's time, so
+// a task waiting on scaled time is never pushed back by the idle loop.
+constexpr double kLongestIdleWait = 0.25;
+
+int MouseButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+} // namespace
+
+SdlPlatform::~SdlPlatform() {
+    if (Engine::GetRenderer() == renderer_.get()) Engine::SetRenderer(nullptr);
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlPlatform::Open(const Options& options) {
+    // A finger is a finger: SDL's mouse events made from touches are ignored
+    // below as well, this just spares making them.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Keep the desktop compositor running while the game is open.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SdlPlatform: cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("SdlPlatform: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = Renderer::CreateForWindow(window_);
+    if (!renderer_) return false;
+    SDL_StartTextInput();
+    Screen::SetSize(renderer_->Width(), renderer_->Height());
+    Engine::SetRenderer(renderer_.get());
+    Engine::RequestRedraw();
+    Log::Info("SdlPlatform: window " + std::to_string(renderer_->Width()) + "x" + std::to_string(renderer_->Height()) +
+              " on " + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", " +
+              Application::OperatingSystem());
+    if (options.audio) AudioDevice::SetCurrent(AudioDevice::OpenDesktop());
+    return true;
+}
+
+float SdlPlatform::ScaleX() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 && renderer_ ? static_cast<float>(renderer_->Width()) / static_cast<float>(w) : 1.0f;
+}
+
+float SdlPlatform::ScaleY() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return h > 0 && renderer_ ? static_cast<float>(renderer_->Height()) / static_cast<float>(h) : 1.0f;
+}
+
+void SdlPlatform::PushResize() {
+    if (!renderer_) return;
+    InputEvent e;
+    e.type = InputEvent::Type::Resize;
+    e.width = renderer_->Width();
+    e.height = renderer_->Height();
+    Input::Push(e);
+    Engine::RequestRedraw();
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& ev) {
+    InputEvent e;
+    switch (ev.type) {
+        case SDL_QUIT:
+            e.type = InputEvent::Type::Quit;
+            Input::Push(e);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+            const int button = MouseButton(ev.button.button);
+            if (button < 0) break;
+            if (button == 0) mouseHeld_ = ev.type == SDL_MOUSEBUTTONDOWN;
+            e.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            e.key = button;
+            e.x = static_cast<float>(ev.button.x) * ScaleX();
+            e.y = static_cast<float>(ev.button.y) * ScaleY();
+            Input::Push(e);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            e.type = InputEvent::Type::PointerMove;
+            e.x = static_cast<float>(ev.motion.x) * ScaleX();
+            e.y = static_cast<float>(ev.motion.y) * ScaleY();
+            Input::Push(e);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Normalised to the window; the renderer's pixels are what the UI uses.
+            e.fingerId = static_cast<std::int64_t>(ev.tfinger.fingerId);
+            e.x = ev.tfinger.x * static_cast<float>(renderer_ ? renderer_->Width() : 0);
+            e.y = ev.tfinger.y * static_cast<float>(renderer_ ? renderer_->Height() : 0);
+            e.type = ev.type == SDL_FINGERDOWN     ? InputEvent::Type::FingerDown
+                     : ev.type == SDL_FINGERMOTION ? InputEvent::Type::FingerMove
+                                                   : InputEvent::Type::FingerUp;
+            Input::Push(e);
+            // The first finger down (while the mouse is not held) is also the primary pointer, so
+            // buttons respond to a tap just as to a click.
+            InputEvent p = e;
+            p.key = 0;
+            if (ev.type == SDL_FINGERDOWN && !primaryFinger_ && !mouseHeld_) {
+                primaryFinger_ = e.fingerId;
+                p.type = InputEvent::Type::PointerMove;
+                Input::Push(p);
+                p.type = InputEvent::Type::PointerDown;
+                Input::Push(p);
+            } else if (primaryFinger_ && *primaryFinger_ == e.fingerId) {
+                if (ev.type == SDL_FINGERMOTION) {
+                    p.type = InputEvent::Type::PointerMove;
+                    Input::Push(p);
+                } else if (ev.type == SDL_FINGERUP) {
+                    p.type = InputEvent::Type::PointerUp;
+                    Input::Push(p);
+                    primaryFinger_.reset();
+                }
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            e.type = InputEvent::Type::Text;
+            e.text = ev.text.text;
+            Input::Push(e);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+            e.key = static_cast<int>(ev.key.keysym.sym);
+            Input::Push(e);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: {
+            const bool toBackground = ev.type == SDL_APP_WILLENTERBACKGROUND;
+            if (toBackground == background_) break;
+            background_ = toBackground;
+            e.type = toBackground ? InputEvent::Type::Background : InputEvent::Type::Foreground;
+            Input::Push(e);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    if (!background_) {
+                        background_ = true;
+                        e.type = InputEvent::Type::Background;
+                        Input::Push(e);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (background_) {
+                        background_ = false;
+                        e.type = InputEvent::Type::Foreground;
+                        Input::Push(e);
+                    }
+                    Engine::RequestRedraw();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: PushResize(); break;
+                case SDL_WINDOWEVENT_EXPOSED: Engine::RequestRedraw(); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlPlatform::StepFrame(double now) {
+    const double t0 = Now();
+    Engine::Step(static_cast<float>(now - lastFrame_));
+    const double spent = Now() - t0;
+    lastFrame_ = now;
+    ++stats_.frames;
+    stats_.stepSeconds += spent;
+    stats_.maxStepSeconds = std::max(stats_.maxStepSeconds, spent);
+    stats_.framesDrawn = renderer_ ? renderer_->FramesDrawn() : 0;
+}
+
+void SdlPlatform::Loop(std::optional<double> limitSeconds) {
+    const double startedAt = Now();
+    if (lastFrame_ == 0) lastFrame_ = startedAt - 1.0 / Engine::TargetFrameRate();
+    SDL_Event ev;
+    while (!Engine::IsQuitting()) {
+        const double now = Now();
+        if (limitSeconds && now - startedAt >= *limitSeconds) return;
+        const double interval = 1.0 / std::max(1, Engine::TargetFrameRate());
+        const double nextFrameAt = lastFrame_ + interval;
+        const bool wanted = Engine::NeedsRedraw() || Engine::HasWorkWithin(interval);
+        if (wanted && now >= nextFrameAt) {
+            StepFrame(now);
+            continue;
+        }
+        double wait = nextFrameAt - now;
+        if (!wanted) {
+            // Nothing to do: sleep on the event queue as long as no task comes due.
+            wait = interval;
+            for (double span : {kLongestIdleWait, 0.1})
+                if (!Engine::HasWorkWithin(span)) {
+                    wait = span;
+                    break;
+                }
+        }
+        if (limitSeconds) wait = std::min(wait, *limitSeconds - (now - startedAt));
+        const int ms = std::max(1, static_cast<int>(wait * 1000.0 + 0.5));
+        if (SDL_WaitEventTimeout(&ev, ms)) {
+            HandleEvent(ev);
+            while (SDL_PollEvent(&ev)) HandleEvent(ev);
+        }
+    }
+}
+
+int SdlPlatform::Run() {
+    Loop(std::nullopt);
+    return 0;
+}
+
+void SdlPlatform::RunFor(double seconds) { Loop(seconds); }
+
+} // namespace engine

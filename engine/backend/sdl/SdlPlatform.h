@@ -1,0 +1,69 @@
+#pragma once
+// The desktop loop: an SDL window with its renderer, SDL events turned into
+// engine input, a frame cap at the engine's target frame rate, frames run only
+// when something changed or a task is due (otherwise it blocks on the event
+// queue, so an idle window costs next to no CPU), minimise/restore as
+// background/foreground, and sound through SDL_mixer when a device opens.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlPlatform {
+public:
+    struct Options {
+        std::string title = "Verapolo";
+        int width = 1280, height = 800;
+        bool audio = true;
+    };
+    struct Stats {
+        std::uint64_t frames = 0;      // Engine::Step calls
+        std::uint64_t framesDrawn = 0; // frames the renderer presented
+        double stepSeconds = 0;        // time spent inside Engine::Step
+        double maxStepSeconds = 0;
+    };
+
+    SdlPlatform() = default;
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window and renderer and hands the renderer to the engine. False (logged) when no window opens.
+    bool Open(const Options& options);
+    // Runs frames until the engine quits (window closed, Engine::Quit). Returns the exit code.
+    int Run();
+    // Runs for at most this many seconds of real time, then returns (measurements).
+    void RunFor(double seconds);
+
+    Renderer* GetRenderer() const { return renderer_.get(); }
+    SDL_Window* Window() const { return window_; }
+    const Stats& GetStats() const { return stats_; }
+
+    // Translates one SDL event into engine input; public so that tests can feed events.
+    void HandleEvent(const SDL_Event& event);
+
+private:
+    void Loop(std::optional<double> limitSeconds);
+    void StepFrame(double now);
+    void PushResize();
+    // Window points (SDL's mouse coordinates) to renderer pixels.
+    float ScaleX() const;
+    float ScaleY() const;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool videoStarted_ = false;
+    bool background_ = false;
+    std::optional<std::int64_t> primaryFinger_; // the finger that also drives the primary pointer
+    bool mouseHeld_ = false;
+    double lastFrame_ = 0;
+    Stats stats_;
+};
+
+} // namespace engine

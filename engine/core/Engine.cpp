@@ -1,0 +1,141 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+struct Registered {
+    Drawable* drawable;
+    const Component* owner;  // null when the drawable is not a component
+};
+struct EngineState {
+    Renderer* renderer = nullptr;
+    Color clear{0, 0, 0, 255};
+    bool redraw = true;
+    bool quitting = false;
+    bool paused = false;
+    int frameRate = Engine::kDefaultFrameRate;
+    int quality = 4;
+    std::vector<Registered> drawables;
+    Event<bool> pause;
+};
+EngineState& S() {
+    static EngineState state;
+    return state;
+}
+
+void Render() {
+    auto& s = S();
+    if (!s.renderer || !s.redraw) return;
+    // Requests made while drawing (animations) ask for the next frame.
+    s.redraw = false;
+    std::vector<Registered> list = s.drawables;
+    std::stable_sort(list.begin(), list.end(), [](const Registered& a, const Registered& b) {
+        return a.drawable->DrawOrder() < b.drawable->DrawOrder();
+    });
+    s.renderer->BeginFrame(s.clear);
+    for (const auto& r : list) {
+        if (r.owner && !r.owner->isActiveAndEnabled()) continue;
+        r.drawable->Draw(*s.renderer);
+    }
+    s.renderer->EndFrame();
+}
+} // namespace
+
+void Engine::Step(float realDeltaSeconds) {
+    World& world = World::Get();
+    Time::BeginFrame(realDeltaSeconds);
+    Input::BeginFrame();
+    SceneManager::ApplyPendingLoad();
+    world.RunStarts();
+    world.RunUpdates();
+    TaskScheduler::Get().RunDue();
+    world.RunLateUpdates();
+    Render();
+    TaskScheduler::Get().RunEndOfFrame();
+    world.RunDestroys();
+}
+
+void Engine::SetRenderer(Renderer* renderer) {
+    S().renderer = renderer;
+    S().redraw = true;
+}
+Renderer* Engine::GetRenderer() { return S().renderer; }
+void Engine::SetClearColor(Color color) {
+    S().clear = color;
+    S().redraw = true;
+}
+void Engine::RequestRedraw() { S().redraw = true; }
+bool Engine::NeedsRedraw() { return S().redraw; }
+
+void Engine::Register(Drawable* drawable) {
+    if (!drawable) return;
+    auto& list = S().drawables;
+    for (const auto& r : list)
+        if (r.drawable == drawable) return;
+    list.push_back({drawable, dynamic_cast<const Component*>(drawable)});
+    S().redraw = true;
+}
+
+void Engine::Unregister(Drawable* drawable) {
+    auto& list = S().drawables;
+    const auto before = list.size();
+    std::erase_if(list, [drawable](const Registered& r) { return r.drawable == drawable; });
+    if (list.size() != before) S().redraw = true;
+}
+
+int Engine::TargetFrameRate() { return S().frameRate; }
+void Engine::SetTargetFrameRate(int fps) { S().frameRate = fps > 0 ? fps : kDefaultFrameRate; }
+int Engine::QualityLevel() { return S().quality; }
+void Engine::SetQualityLevel(int level) {
+    S().quality = std::clamp(level, 0, 4);
+    S().redraw = true;
+}
+
+void Engine::Quit() { S().quitting = true; }
+bool Engine::IsQuitting() { return S().quitting; }
+
+Event<bool>& Engine::applicationPause() { return S().pause; }
+bool Engine::IsPaused() { return S().paused; }
+
+void Engine::SetPaused(bool paused) {
+    auto& s = S();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    World::Get().CallPause(paused);
+    s.pause(paused);
+    s.redraw = true;
+}
+
+bool Engine::HasWorkWithin(double seconds) {
+    return SceneManager::IsLoadPending() || Input::HasPending() || TaskScheduler::Get().HasWorkWithin(seconds);
+}
+
+void Engine::Reset() {
+    TaskScheduler::Get().Clear();
+    World::Get().Clear();
+    TaskScheduler::Get().Clear();
+    SceneManager::Reset();
+    Time::Reset();
+    Input::Reset();
+    auto& s = S();
+    s.renderer = nullptr;
+    s.clear = Color{0, 0, 0, 255};
+    s.redraw = true;
+    s.quitting = false;
+    s.paused = false;
+    s.frameRate = kDefaultFrameRate;
+    s.quality = 4;
+    s.drawables.clear();
+}
+
+} // namespace engine

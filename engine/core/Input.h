@@ -1,0 +1,55 @@
+#pragma once
+// Input state of the current frame. Backends queue events with Push; the queue
+// is applied at the start of the next frame. A press and a release of the same
+// pointer or finger never land in one frame: the later one waits a frame, so
+// a fast click is still seen as down, then up.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/InputEvent.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    std::int64_t fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static void Push(const InputEvent& event);
+
+    // Primary pointer (mouse, or the finger the backend maps to it).
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static glm::vec2 mousePosition();
+    static glm::vec2 mouseDelta();  // movement since the last frame
+
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+
+    // Text typed this frame (UTF-8).
+    static const std::string& inputString();
+    // Keys by SDL_Keycode.
+    static bool GetKeyDown(int key);
+    static bool GetKey(int key);
+    static bool GetKeyUp(int key);
+    // Escape (or the device's back key) pressed this frame.
+    static bool BackPressed();
+
+    // Engine side: applies the queued events (start of a frame) and resets.
+    static void BeginFrame();
+    static void Reset();
+    static bool HasPending();
+};
+
+} // namespace engine

@@ -1,0 +1,270 @@
+#include "engine/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/io/Application.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+struct FontChoice {
+    const char* folder;
+    const char* regular;
+    const char* bold;
+};
+
+// Preferred faces per role; DejaVu Sans is the last resort for every role.
+std::vector<FontChoice> Choices(const std::string& role) {
+    std::vector<FontChoice> c;
+    if (role == "title") c.push_back({"quicksand", "Quicksand-Bold.ttf", "Quicksand-Bold.ttf"});
+    c.push_back({"andika", "Andika-Regular.ttf", "Andika-Bold.ttf"});
+    c.push_back({"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"});
+    return c;
+}
+
+std::size_t Utf8Next(std::string_view s, std::size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+int LineWidth(TTF_Font* font, const std::string& text) {
+    if (text.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return w;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string CacheKey(std::string_view text, const TextStyle& style, int wrap, HAlign align) {
+    std::string key(text);
+    key += '\x1f';
+    key += style.font + '|' + std::to_string(style.size) + '|' + (style.bold ? 'b' : 'n') + '|' + style.color.ToHex() +
+           '|' + std::to_string(wrap) + '|' + std::to_string(static_cast<int>(align));
+    return key;
+}
+} // namespace
+
+TextRenderer& TextRenderer::Shared() {
+    static TextRenderer shared;
+    return shared;
+}
+
+TextRenderer::TextRenderer() {
+    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("TextRenderer: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    lru_.clear();
+    cache_.clear();
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    // SDL_ttf stays initialised: other text renderers or late sprites may still use it.
+}
+
+std::filesystem::path TextRenderer::FindFontFile(const std::string& role, bool bold) {
+    std::vector<std::filesystem::path> roots;
+    if (!Application::AssetsPath().empty()) roots.push_back(Application::AssetsPath() / "Fonts");
+    roots.emplace_back("/usr/share/fonts/truetype");
+    roots.emplace_back("/usr/share/fonts/opentype");
+    std::error_code ec;
+    for (const auto& choice : Choices(role))
+        for (const auto& root : roots)
+            for (const auto& dir : {root, root / choice.folder}) {
+                const auto file = dir / (bold ? choice.bold : choice.regular);
+                if (std::filesystem::is_regular_file(file, ec)) return file;
+            }
+    return {};
+}
+
+std::filesystem::path TextRenderer::FontFile(const std::string& role, bool bold) {
+    const auto key = std::make_pair(role, bold);
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(key);
+    if (it != files_.end()) return it->second;
+    auto file = FindFontFile(role, bold);
+    if (file.empty())
+        Log::Error("TextRenderer: no font found for role '" + role + "'");
+    else
+        Log::Info("TextRenderer: font for role '" + role + (bold ? "' (bold)" : "'") + ": " + file.string());
+    files_[key] = file;
+    return file;
+}
+
+TTF_Font* TextRenderer::Font(const TextStyle& style) {
+    if (!ttfReady_) return nullptr;
+    const auto file = FontFile(style.font, style.bold);
+    if (file.empty()) return nullptr;
+    const int size = std::clamp(style.size, 1, 1000);
+    std::lock_guard lock(mutex_);
+    const auto key = std::make_tuple(file.string(), style.bold, size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), size);
+    if (!font) {
+        Log::Error("TextRenderer: cannot open " + file.string() + ": " + TTF_GetError());
+    } else if (style.bold && file.filename().string().find("Bold") == std::string::npos) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
+    std::vector<std::string> lines;
+    TTF_Font* font = Font(style);
+    if (!font || utf8.empty()) return lines;
+    std::lock_guard lock(mutex_);
+    std::size_t start = 0;
+    while (start <= utf8.size()) {
+        const std::size_t nl = utf8.find('\n', start);
+        std::string_view para = utf8.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        if (wrapWidthPx <= 0) {
+            lines.emplace_back(para);
+        } else {
+            // Greedy: as many words as fit; a word wider than the line is cut between characters.
+            std::string line;
+            std::size_t i = 0;
+            while (i < para.size()) {
+                std::size_t end = para.find(' ', i);
+                if (end == std::string_view::npos) end = para.size();
+                std::string word(para.substr(i, end - i));
+                std::string candidate = line.empty() ? word : line + ' ' + word;
+                if (LineWidth(font, candidate) <= wrapWidthPx) {
+                    line = std::move(candidate);
+                } else {
+                    if (!line.empty()) lines.push_back(TrimRight(line));
+                    line.clear();
+                    while (LineWidth(font, word) > wrapWidthPx) {
+                        std::size_t cut = 0, next = Utf8Next(word, 0);
+                        while (next <= word.size() && LineWidth(font, word.substr(0, next)) <= wrapWidthPx) {
+                            cut = next;
+                            if (next == word.size()) break;
+                            next = Utf8Next(word, next);
+                        }
+                        if (cut == 0) cut = Utf8Next(word, 0); // even one character is too wide
+                        lines.push_back(word.substr(0, cut));
+                        word.erase(0, cut);
+                    }
+                    line = word;
+                }
+                i = end + 1;
+            }
+            lines.push_back(TrimRight(line));
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+TextMetrics TextRenderer::Measure(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
+    TextMetrics m;
+    TTF_Font* font = Font(style);
+    if (!font) return m;
+    const auto lines = WrapLines(utf8, style, wrapWidthPx);
+    std::lock_guard lock(mutex_);
+    m.lineHeight = TTF_FontLineSkip(font);
+    m.lines = static_cast<int>(lines.size());
+    for (const auto& line : lines) m.width = std::max(m.width, LineWidth(font, line));
+    m.height = m.lines * m.lineHeight;
+    return m;
+}
+
+SpritePtr TextRenderer::Render(Renderer&, std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align) {
+    return Render(utf8, style, wrapWidthPx, align);
+}
+
+SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align) {
+    if (utf8.empty()) return nullptr;
+    const std::string key = CacheKey(utf8, style, wrapWidthPx, align);
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(key); it != cache_.end()) {
+            lru_.splice(lru_.begin(), lru_, it->second);
+            return it->second->second;
+        }
+    }
+    TTF_Font* font = Font(style);
+    if (!font) return nullptr;
+    const auto lines = WrapLines(utf8, style, wrapWidthPx);
+    const TextMetrics m = Measure(utf8, style, wrapWidthPx);
+    if (m.width <= 0 || m.height <= 0) return nullptr;
+
+    std::lock_guard lock(mutex_);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, m.width, m.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) return nullptr;
+    SDL_FillRect(target, nullptr, 0);
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
+        if (!rendered) continue;
+        SDL_Surface* line = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        if (!line) continue;
+        int x = 0;
+        if (align == HAlign::Center) x = (m.width - line->w) / 2;
+        if (align == HAlign::Right) x = m.width - line->w;
+        const int y = static_cast<int>(i) * m.lineHeight;
+        // Glyph coverage becomes alpha in the style's colour; lines that touch keep the stronger coverage.
+        for (int row = 0; row < line->h; ++row) {
+            const int ty = y + row;
+            if (ty < 0 || ty >= target->h) continue;
+            const auto* src = static_cast<const std::uint8_t*>(line->pixels) + row * line->pitch;
+            auto* dst = static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch;
+            for (int col = 0; col < line->w; ++col) {
+                const int tx = x + col;
+                if (tx < 0 || tx >= target->w) continue;
+                const std::uint8_t coverage = static_cast<std::uint8_t>((src[col * 4 + 3] * style.color.a + 127) / 255);
+                std::uint8_t* p = dst + tx * 4;
+                if (coverage > p[3]) {
+                    p[0] = style.color.r;
+                    p[1] = style.color.g;
+                    p[2] = style.color.b;
+                    p[3] = coverage;
+                }
+            }
+        }
+        SDL_FreeSurface(line);
+    }
+    auto sprite = std::make_shared<Sprite>(std::string(utf8), target);
+    lru_.emplace_front(key, sprite);
+    cache_[key] = lru_.begin();
+    while (cache_.size() > capacity_) {
+        cache_.erase(lru_.back().first);
+        lru_.pop_back();
+    }
+    return sprite;
+}
+
+std::size_t TextRenderer::CacheSize() const {
+    std::lock_guard lock(mutex_);
+    return cache_.size();
+}
+
+void TextRenderer::ClearCache() {
+    std::lock_guard lock(mutex_);
+    cache_.clear();
+    lru_.clear();
+}
+
+void TextRenderer::SetCacheCapacity(std::size_t capacity) {
+    std::lock_guard lock(mutex_);
+    capacity_ = std::max<std::size_t>(1, capacity);
+    while (cache_.size() > capacity_) {
+        cache_.erase(lru_.back().first);
+        lru_.pop_back();
+    }
+}
+
+} // namespace engine

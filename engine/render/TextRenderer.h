@@ -1,0 +1,79 @@
+#pragma once
+// Text with SDL_ttf: fonts by role, UTF-8, our own word wrapping (so that
+// measuring and drawing agree), alignment, and a cache of rendered texts.
+// Measuring needs no renderer; rendering gives a Sprite that any renderer draws.
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Renderer;
+
+enum class HAlign { Left, Center, Right };
+
+struct TextStyle {
+    std::string font = "body"; // "body" (SIL Andika), "title" (Quicksand Bold); others fall back to body
+    int size = 36;             // pixels
+    bool bold = false;
+    Color color;
+};
+
+struct TextMetrics {
+    int width = 0, height = 0;
+    int lines = 0;
+    int lineHeight = 0;
+};
+
+class TextRenderer {
+public:
+    // The process-wide text renderer (initialises SDL_ttf on first use).
+    static TextRenderer& Shared();
+    TextRenderer();
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // wrapWidthPx <= 0: no wrapping (only "\n" breaks lines).
+    TextMetrics Measure(std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0);
+    // The lines the text breaks into at this width.
+    std::vector<std::string> WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx);
+    // A sprite of the text in the style's colour, lines aligned within the widest
+    // line. Cached by (text, style, width, alignment). Null for empty text.
+    SpritePtr Render(std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0, HAlign align = HAlign::Left);
+    SpritePtr Render(Renderer& renderer, std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0,
+                     HAlign align = HAlign::Left);
+
+    // The font file used for a role (after fallback); empty when no font at all was found.
+    std::filesystem::path FontFile(const std::string& role, bool bold);
+    std::size_t CacheSize() const;
+    void ClearCache();
+    // The cache keeps at most this many rendered texts (least recently used go first).
+    void SetCacheCapacity(std::size_t capacity);
+
+private:
+    TTF_Font* Font(const TextStyle& style);
+    std::filesystem::path FindFontFile(const std::string& role, bool bold);
+
+    mutable std::mutex mutex_;
+    bool ttfReady_ = false;
+    std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
+    std::map<std::tuple<std::string, bool, int>, TTF_Font*> fonts_;
+    std::list<std::pair<std::string, SpritePtr>> lru_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, SpritePtr>>::iterator> cache_;
+    std::size_t capacity_ = 512;
+};
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/ui/InputField.h"
+
+#include <SDL_keycode.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void InputField::SetText(std::string_view text) {
+    const std::string before = buffer_.Text();
+    buffer_.SetText(Filter(text));
+    Changed(buffer_.Text() != before);
+}
+
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    buffer_.SetText(Filter(text));
+    Changed(false);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    const std::string before = buffer_.Text();
+    buffer_.SetLimit(static_cast<std::size_t>(std::max(0, limit)));
+    Changed(buffer_.Text() != before);
+}
+
+void InputField::SetContentType(ContentType t) {
+    contentType_ = t;
+    RefreshDisplay();
+}
+
+std::string InputField::Filter(std::string_view typed) const {
+    if (contentType_ != ContentType::IntegerNumber) return std::string(typed);
+    std::string out;
+    for (char c : typed)
+        if (c >= '0' && c <= '9') out += c;
+    return out;
+}
+
+std::string InputField::DisplayText() const {
+    return contentType_ == ContentType::Password ? TextEditBuffer::Mask(buffer_.Text()) : buffer_.Text();
+}
+
+void InputField::SetTextComponent(Text* text) {
+    textComponent_ = text;
+    if (text) text->SetWrap(false);
+    RefreshDisplay();
+}
+
+void InputField::SetPlaceholder(Text* placeholder) {
+    placeholder_ = placeholder;
+    RefreshDisplay();
+}
+
+void InputField::Start() { RefreshDisplay(); }
+
+void InputField::Changed(bool notify) {
+    RefreshDisplay();
+    if (notify) onValueChanged.Invoke(buffer_.Text());
+}
+
+void InputField::RefreshDisplay() {
+    const bool caretOn = focused_ && caretShown_;
+    if (Text* t = textComponent_.get()) {
+        t->SetText(DisplayText());
+        t->SetCaret(focused_ ? static_cast<int>(buffer_.Caret()) : -1, caretOn);
+    }
+    if (Text* p = placeholder_.get()) p->SetEnabled(buffer_.Text().empty() && !focused_);
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    if (!IsInteractable()) {
+        EventSystem::SetSelected(nullptr);
+        return;
+    }
+    const std::string before = buffer_.Text();
+    const std::size_t caretBefore = buffer_.Caret();
+    if (!Input::inputString().empty()) buffer_.Insert(Filter(Input::inputString()));
+    if (Input::GetKeyDown(SDLK_BACKSPACE)) buffer_.Backspace();
+    if (Input::GetKeyDown(SDLK_DELETE)) buffer_.Delete();
+    if (Input::GetKeyDown(SDLK_LEFT)) buffer_.MoveLeft();
+    if (Input::GetKeyDown(SDLK_RIGHT)) buffer_.MoveRight();
+    if (Input::GetKeyDown(SDLK_HOME)) buffer_.Home();
+    if (Input::GetKeyDown(SDLK_END)) buffer_.End();
+    if (buffer_.Caret() != caretBefore || buffer_.Text() != before) caretShown_ = true; // it shows while it moves
+    Changed(buffer_.Text() != before);
+    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) || Input::GetKeyDown(SDLK_ESCAPE))
+        EventSystem::SetSelected(nullptr);
+}
+
+// A timed task rather than a per-frame clock, so an idle window still wakes to blink.
+Task InputField::Blink() {
+    for (;;) {
+        co_await WaitForSecondsRealtime{0.5f};
+        caretShown_ = !caretShown_;
+        RefreshDisplay();
+    }
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    if (focused_ && EventSystem::selected() == &gameObject()) EventSystem::SetSelected(nullptr);
+    focused_ = false;
+}
+
+void InputField::OnSelect() {
+    if (!IsInteractable()) return;
+    focused_ = true;
+    caretShown_ = true;
+    buffer_.End();
+    RefreshDisplay();
+    StopTask(blink_);
+    blink_ = StartTask(Blink());
+}
+
+void InputField::OnDeselect() {
+    if (!focused_) return;
+    focused_ = false;
+    StopTask(blink_);
+    RefreshDisplay();
+    onEndEdit.Invoke(buffer_.Text());
+}
+
+void InputField::Inspect(nlohmann::json& out) const {
+    Selectable::Inspect(out);
+    out["text"] = DisplayText();
+    out["value"] = contentType_ == ContentType::Password ? DisplayText() : buffer_.Text();
+    out["focused"] = focused_;
+    if (const Text* p = placeholder_.get()) out["placeholder"] = p->text();
+}
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextEditBuffer.h"
+
+namespace engine {
+
+namespace {
+HAlign HorizontalOf(TextAnchor a) {
+    switch (static_cast<int>(a) % 3) {
+    case 1: return HAlign::Center;
+    case 2: return HAlign::Right;
+    default: return HAlign::Left;
+    }
+}
+} // namespace
+
+void Text::SetText(std::string text) {
+    if (text != text_) {
+        text_ = std::move(text);
+        fitKeyW_ = -1;
+        Engine::RequestRedraw();
+    }
+}
+void Text::SetFont(std::string role) {
+    if (role != font_) font_ = std::move(role), fitKeyW_ = -1, Engine::RequestRedraw();
+}
+void Text::SetFontSize(float size) {
+    if (size != fontSize_) fontSize_ = size, fitKeyW_ = -1, Engine::RequestRedraw();
+}
+void Text::SetBold(bool b) {
+    if (b != bold_) bold_ = b, fitKeyW_ = -1, Engine::RequestRedraw();
+}
+void Text::SetAlignment(TextAnchor a) {
+    if (a != alignment_) alignment_ = a, Engine::RequestRedraw();
+}
+void Text::SetWrap(bool w) {
+    if (w != wrap_) wrap_ = w, fitKeyW_ = -1, Engine::RequestRedraw();
+}
+void Text::SetBestFit(bool on, float minSize) {
+    bestFit_ = on;
+    minSize_ = minSize;
+    fitKeyW_ = -1;
+    Engine::RequestRedraw();
+}
+void Text::SetCaret(int characterIndex, bool visible) {
+    if (characterIndex != caretIndex_ || visible != caretVisible_) {
+        caretIndex_ = characterIndex;
+        caretVisible_ = visible;
+        Engine::RequestRedraw();
+    }
+}
+
+TextStyle Text::StyleAt(int pixelSize) const {
+    TextStyle style;
+    style.font = font_;
+    style.size = std::max(1, pixelSize);
+    style.bold = bold_;
+    style.color = Color::White(); // tinted when drawn, so one rendering serves every colour
+    return style;
+}
+
+glm::vec2 Text::PreferredSize(float wrapWidth) const {
+    if (text_.empty()) return {0, 0};
+    const int px = static_cast<int>(std::lround(fontSize_));
+    const TextMetrics m = TextRenderer::Shared().Measure(text_, StyleAt(px), static_cast<int>(wrapWidth));
+    return {static_cast<float>(m.width), static_cast<float>(m.height)};
+}
+
+int Text::FittedPixelSize(const RectF& rect, float scale) {
+    const int full = static_cast<int>(std::lround(fontSize_ * scale));
+    if (!bestFit_ || text_.empty()) return full;
+    if (rect.w == fitKeyW_ && rect.h == fitKeyH_ && scale == fitKeyScale_) return fitPixels_;
+    const int smallest = std::max(1, static_cast<int>(std::lround(minSize_ * scale)));
+    int px = full;
+    auto& tr = TextRenderer::Shared();
+    while (px > smallest) {
+        const TextMetrics m = tr.Measure(text_, StyleAt(px), wrap_ ? static_cast<int>(rect.w) : 0);
+        if (static_cast<float>(m.width) <= rect.w + 0.5f && static_cast<float>(m.height) <= rect.h + 0.5f) break;
+        px = std::max(smallest, px - std::max(1, px / 12));
+    }
+    fitKeyW_ = rect.w;
+    fitKeyH_ = rect.h;
+    fitKeyScale_ = scale;
+    fitPixels_ = px;
+    return px;
+}
+
+void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
+    const Color tint = DrawColor(ctx.alpha);
+    const int px = FittedPixelSize(ctx.rect, ctx.scale);
+    const int wrapPx = wrap_ ? std::max(1, static_cast<int>(ctx.rect.w)) : 0;
+    const HAlign align = HorizontalOf(alignment_);
+    if (text_.empty()) {
+        rendered_.reset();
+        renderedText_.clear();
+    } else if (!rendered_ || renderedText_ != text_ || renderedPixelSize_ != px || renderedWrap_ != wrapPx ||
+               renderedBold_ != bold_ || renderedFont_ != font_ || renderedAlign_ != align) {
+        rendered_ = TextRenderer::Shared().Render(text_, StyleAt(px), wrapPx, align);
+        renderedText_ = text_;
+        renderedPixelSize_ = px;
+        renderedWrap_ = wrapPx;
+        renderedBold_ = bold_;
+        renderedFont_ = font_;
+        renderedAlign_ = align;
+    }
+    const glm::vec2 f = AlignmentFactors(alignment_);
+    const float w = rendered_ ? static_cast<float>(rendered_->width) : 0.0f;
+    const float h = rendered_ ? static_cast<float>(rendered_->height)
+                              : static_cast<float>(TextRenderer::Shared().Measure("Ag", StyleAt(px)).height);
+    const float x = std::round(ctx.rect.x + (ctx.rect.w - w) * f.x);
+    const float y = std::round(ctx.rect.y + (ctx.rect.h - h) * f.y);
+    if (rendered_ && tint.a > 0) renderer.DrawSprite(*rendered_, RectF{x, y, w, h}, tint, ctx.rotation);
+    if (caretIndex_ >= 0 && caretVisible_) {
+        // Single-line fields: the caret sits after the measured prefix.
+        const std::string prefix = TextEditBuffer::Truncate(text_, static_cast<std::size_t>(caretIndex_));
+        const float prefixW = prefix.empty() ? 0.0f
+                                             : static_cast<float>(TextRenderer::Shared().Measure(prefix, StyleAt(px)).width);
+        const float caretW = std::max(2.0f, std::round(3.0f * ctx.scale));
+        renderer.FillRect(RectF{x + prefixW, y + h * 0.1f, caretW, h * 0.8f}, DrawColor(ctx.alpha));
+    }
+}
+
+void Text::Inspect(nlohmann::json& out) const {
+    out["text"] = text_;
+    out["color"] = color().ToHex();
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A UTF-8 text in the rect: font role and size (canvas units, scaled with the
+// canvas so it stays sharp), bold, alignment, wrapping at the rect's width,
+// and optional shrinking until it fits. The rendered picture is kept until
+// the text, the style or the scale changes.
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutMath.h"
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    const std::string& font() const { return font_; }
+    void SetFont(std::string role);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool bold() const { return bold_; }
+    void SetBold(bool b);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a);
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool w);
+    // Shrinks the font (down to minSize) until the text fits the rect.
+    void SetBestFit(bool on, float minSize = 16);
+
+    // A caret before the character at this index (input fields); -1 for none.
+    void SetCaret(int characterIndex, bool visible);
+
+    // The size the text needs, in canvas units, wrapped at a width (0: no wrapping).
+    glm::vec2 PreferredSize(float wrapWidth = 0) const;
+
+    void DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) override;
+    void Inspect(nlohmann::json& out) const override;
+
+private:
+    TextStyle StyleAt(int pixelSize) const;
+    int FittedPixelSize(const RectF& rect, float scale);
+
+    std::string text_;
+    std::string font_ = "body";
+    float fontSize_ = 36;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    float minSize_ = 16;
+    int caretIndex_ = -1;
+    bool caretVisible_ = false;
+
+    // The last rendering and what it was made for.
+    SpritePtr rendered_;
+    std::string renderedText_;
+    int renderedPixelSize_ = 0, renderedWrap_ = 0;
+    bool renderedBold_ = false;
+    std::string renderedFont_;
+    HAlign renderedAlign_ = HAlign::Left;
+    // Best-fit result for a rect size and scale.
+    float fitKeyW_ = -1, fitKeyH_ = -1, fitKeyScale_ = -1;
+    int fitPixels_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+const Color kBackground{20, 30, 60, 255};
+
+int CountDifferent(const PixelImage& image, const RectF& region, Color from) {
+    int n = 0;
+    for (int y = static_cast<int>(region.y); y < static_cast<int>(region.Bottom()); ++y)
+        for (int x = static_cast<int>(region.x); x < static_cast<int>(region.Right()); ++x)
+            if (!(image.At(x, y) == from)) ++n;
+    return n;
+}
+
+// 30×30: 10-pixel red corners, green elsewhere.
+SpritePtr CornerSprite() {
+    auto sprite = Sprite::Solid("corners", 30, 30, 0, 255, 0);
+    SDL_Surface* s = sprite->Surface();
+    const Uint32 red = SDL_MapRGBA(s->format, 255, 0, 0, 255);
+    for (int cy : {0, 20})
+        for (int cx : {0, 20}) {
+            SDL_Rect r{cx, cy, 10, 10};
+            SDL_FillRect(s, &r, red);
+        }
+    sprite->border = {10, 10, 10, 10};
+    return sprite;
+}
+} // namespace
+
+TEST(OffscreenRender, SpriteAndTextShowWhereTheyWereDrawnAndSaveAsPng) {
+    auto renderer = Renderer::CreateOffscreen(320, 120);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->Width(), 320);
+    EXPECT_EQ(renderer->Height(), 120);
+    auto red = Sprite::Solid("red", 8, 8, 255, 0, 0);
+    TextStyle style;
+    style.size = 32;
+    auto text = TextRenderer::Shared().Render(*renderer, "Wereldoriëntatie", style);
+    ASSERT_NE(text, nullptr);
+
+    renderer->BeginFrame(kBackground);
+    renderer->DrawSprite(*red, RectF{10, 10, 40, 40});
+    renderer->DrawSprite(*text, RectF{60, 40, static_cast<float>(text->width), static_cast<float>(text->height)});
+    renderer->EndFrame();
+
+    const PixelImage image = renderer->ReadPixels();
+    EXPECT_EQ(image.At(30, 30), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(5, 5), kBackground);
+    EXPECT_GT(CountDifferent(image, RectF{60, 40, static_cast<float>(text->width), static_cast<float>(text->height)}, kBackground), 200);
+    EXPECT_EQ(CountDifferent(image, RectF{0, 90, 320, 30}, kBackground), 0);
+
+    platformtest::TempDir dir;
+    const auto png = dir.path() / "frame.png";
+    ASSERT_TRUE(renderer->SavePNG(png));
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 320);
+    SDL_FreeSurface(loaded);
+}
+
+TEST(OffscreenRender, ClippingRotationAndNineSlice) {
+    auto renderer = Renderer::CreateOffscreen(200, 200);
+    ASSERT_NE(renderer, nullptr);
+    auto white = Sprite::Solid("white", 4, 4, 255, 255, 255);
+
+    // Nested clips intersect; an empty clip draws nothing at all.
+    renderer->BeginFrame(kBackground);
+    renderer->PushClip(RectF{0, 0, 100, 200});
+    renderer->PushClip(RectF{50, 0, 100, 100});
+    renderer->FillRect(RectF{0, 0, 200, 200}, Color{255, 255, 255, 255});
+    renderer->PushClip(RectF{150, 150, 10, 10});
+    renderer->FillRect(RectF{0, 0, 200, 200}, Color{255, 0, 0, 255});
+    renderer->PopClip();
+    renderer->PopClip();
+    renderer->PopClip();
+    PixelImage image = renderer->ReadPixels();
+    EXPECT_EQ(CountDifferent(image, RectF{50, 0, 50, 100}, Color{255, 255, 255, 255}), 0);
+    EXPECT_EQ(CountDifferent(image, RectF{0, 0, 50, 200}, kBackground), 0);
+    EXPECT_EQ(CountDifferent(image, RectF{100, 0, 100, 200}, kBackground), 0);
+    EXPECT_EQ(CountDifferent(image, RectF{50, 100, 50, 100}, kBackground), 0);
+
+    // A 100×20 bar turned by 90° about its centre stands upright.
+    renderer->BeginFrame(kBackground);
+    renderer->DrawSprite(*white, RectF{50, 90, 100, 20}, Color{}, 90.0f);
+    image = renderer->ReadPixels();
+    EXPECT_EQ(image.At(100, 55), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(image.At(60, 100), kBackground);
+
+    // Sliced, the 10-pixel corners keep their size; stretched, they grow.
+    auto corners = CornerSprite();
+    renderer->BeginFrame(kBackground);
+    renderer->DrawSprite(*corners, RectF{0, 0, 120, 60}, Color{}, 0, 0.5f, 0.5f, true);
+    renderer->DrawSprite(*corners, RectF{0, 100, 120, 60});
+    image = renderer->ReadPixels();
+    EXPECT_EQ(image.At(5, 5), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(115, 55), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(20, 5), (Color{0, 255, 0, 255}));
+    EXPECT_EQ(image.At(20, 105), (Color{255, 0, 0, 255}));
+}
+
+TEST(TextRenderer, WrapsToWidthAndDrawsDutchDiacritics) {
+    auto& text = TextRenderer::Shared();
+    EXPECT_FALSE(text.FontFile("body", false).empty());
+    EXPECT_FALSE(text.FontFile("title", false).empty());
+    TextStyle style;
+    style.size = 30;
+    const std::string sentence = "Hoeveel is drie plus vier? Typ het antwoord en druk op de knop.";
+    const TextMetrics one = text.Measure(sentence, style);
+    EXPECT_EQ(one.lines, 1);
+    const int width = one.width / 3;
+    const TextMetrics wrapped = text.Measure(sentence, style, width);
+    EXPECT_GE(wrapped.lines, 3);
+    EXPECT_LE(wrapped.width, width);
+    EXPECT_EQ(wrapped.height, wrapped.lines * wrapped.lineHeight);
+    for (const auto& line : text.WrapLines(sentence, style, width)) EXPECT_LE(text.Measure(line, style).width, width) << line;
+    EXPECT_EQ(text.Measure("een\ntwee\n\ndrie", style).lines, 4);
+
+    auto sprite = text.Render(sentence, style, width, HAlign::Center);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, wrapped.width);
+    EXPECT_EQ(sprite->height, wrapped.height);
+    EXPECT_EQ(text.Render(sentence, style, width, HAlign::Center), sprite); // cached
+
+    // The marks of é, ë and ï are drawn: each letter has more ink than its plain form.
+    auto ink = [&](const char* s) {
+        auto sp = text.Render(s, style);
+        const SDL_Surface* surf = sp->Surface();
+        int n = 0;
+        for (int y = 0; y < surf->h; ++y)
+            for (int x = 0; x < surf->w; ++x)
+                if (static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4 + 3] > 128) ++n;
+        return n;
+    };
+    EXPECT_GT(ink("é"), ink("e"));
+    EXPECT_GT(ink("ë"), ink("e"));
+    EXPECT_GT(ink("ï"), ink("i"));
+}
