@@ -29,6 +29,16 @@ struct NoFollowUps {
 
 DBManager::DBManager() = default;
 
+void DBManager::Awake() {
+    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
+    threadCounter.store(0);
+    MainThreadDispatcher::initDispatcher();
+}
+
+void DBManager::Start() {
+    if (setupState == SetupState::NotStarted) Setup();
+}
+
 DBManager::~DBManager() {
     // Worker bodies still queued or running are waited for, since they use
     // this manager (follow-up jobs are queued before their parent leaves).

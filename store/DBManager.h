@@ -2,7 +2,8 @@
 // Owns the database file: copies it into persistent storage on first start,
 // runs every query as a background job (one connection each) on the engine's
 // thread pool, and raises the result's event on the main thread through the
-// main-thread dispatcher, in the order the jobs finished.
+// main-thread dispatcher, in the order the jobs finished. A component of the
+// long-lived object that also carries the game-state manager.
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -22,18 +23,23 @@
 #include "core/Statistics.h"
 #include "core/StudentSetting.h"
 #include "core/Version.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
 class SqliteConnection;
 
-class DBManager {
+class DBManager : public engine::Component {
 public:
     enum class SetupState { NotStarted, Running, Done, Failed };
 
     DBManager();
-    ~DBManager();
-    DBManager(const DBManager&) = delete;
-    DBManager& operator=(const DBManager&) = delete;
+    ~DBManager() override;
+
+    // Finds the game-state manager (unless set already), zeroes the counter
+    // and makes sure the main-thread dispatcher exists.
+    void Awake() override;
+    // Starts the set-up unless it was started explicitly.
+    void Start() override;
 
     std::string _dbFileName = "verapolo.sqlite";
     // "URI=file:" + the persistent copy's path; empty until set-up is done.

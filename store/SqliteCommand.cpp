@@ -102,8 +102,7 @@ float SqliteCommand::GetFloat(std::string_view column) const {
 
 bool SqliteCommand::GetBool(std::string_view column) const { return sqlite3_column_int(stmt_, Ordinal(column)) != 0; }
 
-std::string SqliteCommand::GetString(std::string_view column) const {
-    const int i = Ordinal(column);
+std::string SqliteCommand::GetString(int i) const {
     const auto* text = sqlite3_column_text(stmt_, i);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)))
                 : std::string();
