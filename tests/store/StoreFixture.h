@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Application.h"
+#include "core/ListExtensions.h"
 #include "store/DBManager.h"
 #include "store/QuestionBank.h"
 #include "store/SqliteCommand.h"
