@@ -142,7 +142,7 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
             if (!error.empty()) {
                 setupState = SetupState::Failed;
                 setupError = error;
-                engine::Log::Error("DBManager - Setup : the database could not be prepared: " + error);
+                engine::Log::Error("CATCH : DBManager - Setup : the database could not be prepared: " + error);
                 OnSetupFailed(setupError);
                 return;
             }
