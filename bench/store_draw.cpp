@@ -4,7 +4,7 @@
 //   bench_store_draw [draws per case, default 300]
 #include <cstdlib>
 
-#include "StoreBench.h"
+#include "store_common.h"
 
 using namespace storebench;
 
