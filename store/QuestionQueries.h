@@ -1,0 +1,24 @@
+#pragma once
+// The SQL of the question store, run on a job's own connection.
+#include <vector>
+
+#include "core/AnswerData.h"
+#include "core/DateTime.h"
+#include "core/Question.h"
+#include "store/GetQuestionOfTypeWithGradeAndCourseIdState.h"
+
+class SqliteConnection;
+
+class QuestionQueries {
+public:
+    static constexpr int kDrawPoolSize = 40;
+
+    // The matching questions drawn longest ago (never drawn first), at most 40,
+    // in the order the database returns them.
+    static std::vector<QuestionPtr> GetDrawPool(SqliteConnection& c, const GetQuestionOfTypeWithGradeAndCourseIdState& s);
+    // An empty question (id 0) when there is no such id.
+    static QuestionPtr GetQuestion(SqliteConnection& c, int questionId);
+    // In a new random order each time.
+    static std::vector<AnswerData> GetAllAnswersForQuestionId(SqliteConnection& c, int questionId);
+    static int UpdateQuestionLastAsked(SqliteConnection& c, int questionId, const DateTime& now);
+};
