@@ -1,5 +1,6 @@
 #include "app/showcase/ShowcaseController.h"
 
+#include "app/showcase/PawnHopper.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -93,7 +94,13 @@ void ShowcaseController::Update() {
     // A tap that no widget takes lands on the board.
     if (engine::Input::GetMouseButtonDown(0)) {
         const glm::vec2 p = engine::Input::mousePosition();
-        if (!engine::IsPointerOverUI(p.x, p.y)) Say("Je tikte op het bord");
+        if (!engine::IsPointerOverUI(p.x, p.y) && !pawns.empty()) {
+            // The pawns take turns, as in the game.
+            if (PawnHopper* pawn = pawns[nextPawn_ % pawns.size()].get()) pawn->Hop();
+            nextPawn_ = (nextPawn_ + 1) % pawns.size();
+            Play("jump1");
+            Say("Je tikte op het bord: hop!");
+        }
     }
     if (engine::Slider* s = volume.get(); s && music_) engine::AudioDevice::Current().SetVolume(music_, Volume() * 0.8f);
 }

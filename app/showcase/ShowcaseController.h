@@ -18,6 +18,7 @@ class Slider;
 class Text;
 class Toggle;
 } // namespace engine
+class PawnHopper;
 
 class ShowcaseController : public engine::Component {
 public:
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::Toggle> musicSwitch;
     engine::Ref<engine::CanvasGroup> soundButtons;
     std::string musicClip = "music_ambient";
+    std::vector<engine::Ref<PawnHopper>> pawns;
 
     int clicks() const { return clicks_; }
     void OnClick();
@@ -58,6 +60,7 @@ private:
     bool Play(const std::string& name);
 
     int clicks_ = 0;
+    std::size_t nextPawn_ = 0;
     engine::AudioDevice::Voice music_ = 0;
     std::vector<engine::Subscription> subscriptions_;
 };

@@ -63,7 +63,7 @@ std::vector<glm::vec3> TileRing(int columns, int rows, float step) {
     return out;
 }
 
-Camera& BuildWorld() {
+Camera& BuildWorld(ShowcaseController& ctl) {
     Engine::SetClearColor(P::Sea);
     GameObject& world = GameObject::Create("World");
 
@@ -114,14 +114,15 @@ Camera& BuildWorld() {
         auto& hop = pawn.AddComponent<PawnHopper>();
         for (const auto& p : ring) hop.path.push_back(p + glm::vec3{0.18f * (static_cast<float>(k) - 1.0f), 0.46f, 0.12f * static_cast<float>(k)});
         hop.index = k * 5;
-        hop.pauseSeconds = 0.5f + 0.25f * static_cast<float>(k);
+        hop.Hop(static_cast<int>(k) + 1); // a little life at the start, then still until a tap
+        ctl.pawns.emplace_back(&hop);
     }
     return camera;
 }
 
 // ---- The interface ------------------------------------------------------------
 
-void BuildBanner(GameObject& root) {
+void BuildBanner(GameObject& root, ShowcaseController& ctl) {
     Image& banner = W::Panel(root, "Banner", P::Orange, 40);
     banner.SetShadow({0, 8}, P::DeepOrange);
     RectTransform& rt = W::Rect(banner.gameObject());
@@ -134,10 +135,17 @@ void BuildBanner(GameObject& root) {
     W::Rect(star).SetBox({0, 0.5f}, {26, -4}, {92, 92});
     auto& starImg = star.AddComponent<Image>();
     starImg.SetSprite(ShowcaseArt::Star("showcase_star", P::Yellow));
-    starImg.SetRaycastTarget(false);
+    // It wiggles once at the start and whenever it is tapped.
     auto& starAnim = star.AddComponent<Animator>();
-    starAnim.BindBool("Dance", TweenClip::Wobble(10, 1.2f), TweenClip::Rest());
-    starAnim.SetBool("Dance", true);
+    TweenClip wiggle = TweenClip::Shake({12, 0}, 2.5f, 1.2f);
+    wiggle.tracks.front().property = TweenProperty::Rotation;
+    starAnim.BindTrigger("Wiggle", wiggle);
+    starAnim.SetTrigger("Wiggle");
+    auto& tap = star.AddComponent<EventTrigger>();
+    ctl.Keep(tap.onPointerClick.Subscribe([&starAnim, &ctl](const PointerEventData&) {
+        starAnim.SetTrigger("Wiggle");
+        ctl.Say("Wiebel!");
+    }));
 
     Text& title = W::Label(banner.gameObject(), "Title", "Verapolo Speeltuin", 66, Color::White(), TextAnchor::MiddleLeft, true);
     W::Rect(title.gameObject()).Stretch(136, 0, 600, 6);
@@ -532,15 +540,15 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
 } // namespace
 
 void BuildShowcaseScene() {
-    Camera& camera = BuildWorld();
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<RectTransform>();
     canvasObject.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::Expand;
     auto& ctl = canvasObject.AddComponent<ShowcaseController>();
+    Camera& camera = BuildWorld(ctl);
     GameObject& safe = GameObject::Create("Safe Area", &canvasObject);
     safe.AddComponent<RectTransform>();
     safe.AddComponent<SafeArea>();
-    BuildBanner(safe);
+    BuildBanner(safe, ctl);
     BuildWidgetPanel(safe, ctl);
     BuildPlayersPanel(safe);
     BuildCenter(safe, ctl, camera);
