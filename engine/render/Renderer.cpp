@@ -155,6 +155,21 @@ bool Renderer::CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& d
     return true;
 }
 
+bool Renderer::DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint) {
+    // GPUs scale and tint for free; the software renderer pays per pixel every
+    // frame, many times a plain copy, so it draws a prepared copy instead.
+    if (accelerated_) return false;
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h); // as SDL's software renderer rounds
+    const bool plain = tint == Color::White() && w == src.w && h == src.h;
+    if (plain || w < 1 || h < 1) return false;
+    SDL_Texture* texture = sprite.BakedFor(renderer_, serial_, src, w, h, tint, quality_.smoothScaling, frames_);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, lastCopyOpaque_ && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &d);
+    return true;
+}
+
 void Renderer::SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const {
     const bool replace = lastCopyOpaque_ && tint.a == 255 && !rotated; // a turned copy has transparent corners
     SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -223,6 +238,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
 
     const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
     if (angleDegrees == 0.0f && CopyAsFill(sprite, whole, dst, tint)) return;
+    if (angleDegrees == 0.0f && DrawBaked(sprite, SDL_Rect{0, 0, sprite.width, sprite.height}, dst, tint)) return;
     SetCopyBlend(texture, tint, angleDegrees != 0.0f);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (angleDegrees == 0.0f) {
@@ -237,11 +253,12 @@ void Renderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const Re
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
     if (CopyAsFill(sprite, src, dst, tint)) return;
+    const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
+                     static_cast<int>(std::ceil(src.h))};
+    if (DrawBaked(sprite, s, dst, tint)) return;
     SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
     SetCopyBlend(texture, tint, false);
-    const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
-                     static_cast<int>(std::ceil(src.h))};
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(renderer_, texture, &s, &d);
 }

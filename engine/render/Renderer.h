@@ -16,6 +16,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -94,6 +95,7 @@ private:
     // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
     bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
     void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
+    bool DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint);
     void SetDrawColor(Color c);
 
     SDL_Renderer* renderer_ = nullptr;

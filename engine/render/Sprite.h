@@ -14,6 +14,7 @@
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -53,6 +54,14 @@ public:
 
     // The texture for this renderer, made on first use. Renderer thread only.
     SDL_Texture* TextureFor(SDL_Renderer* renderer, std::uint64_t rendererSerial) const;
+    // A texture of a part of the picture already stretched to w×h and tinted,
+    // kept while it is drawn (software renderers: there scaling and tinting
+    // each frame cost many times a plain copy). frame is the renderer's frame
+    // count; parts not drawn for a while are dropped. Null when it cannot be made.
+    SDL_Texture* BakedFor(SDL_Renderer* renderer, std::uint64_t rendererSerial, const SDL_Rect& source, int w, int h,
+                          Color tint, bool smooth, std::uint64_t frame) const;
+    std::size_t BakedCount() const;
+
     // Call after changing the surface's pixels: textures and analyses are made again.
     void Invalidate();
 
@@ -69,6 +78,16 @@ private:
         RegionInfo info;
     };
     mutable std::vector<CachedRegion> regions_;
+    struct BakedTexture {
+        std::uint64_t serial;
+        int x, y, sw, sh, w, h;
+        Color tint;
+        bool smooth;
+        SDL_Texture* texture;
+        std::uint64_t lastUsed;
+    };
+    mutable std::vector<BakedTexture> baked_;
+    void DropBaked(std::size_t index) const;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -237,3 +237,58 @@ TEST(OffscreenRender, TintsHolesAndTranslucencyShowTheSameWhicheverWayAPictureIs
     EXPECT_TRUE(near(image.At(25, 23), blend(halfRed, kBackground)));
     EXPECT_TRUE(near(image.At(90, 30), blend(halfRed, kBackground)));
 }
+
+// The software renderer draws scaled or tinted parts from prepared copies; they
+// must look like SDL's own scaled, tinted copy, and must not pile up.
+TEST(OffscreenRender, PreparedCopiesOfScaledTintedPartsMatchSdlAndAreDroppedWhenUnused) {
+    auto gradient = Sprite::Solid("gradient", 8, 8, 0, 0, 0);
+    SDL_Surface* s = gradient->Surface();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            static_cast<Uint32*>(s->pixels)[y * 8 + x] =
+                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 32), static_cast<Uint8>(y * 32), 200, static_cast<Uint8>(255 - x * 16));
+    const RectF src{2, 1, 4, 6}, dst{10.6f, 5.3f, 50.8f, 33.2f};
+    const Color tint{200, 100, 50, 180};
+
+    for (int level : {0, 4}) {
+        auto ours = Renderer::CreateOffscreen(80, 50);
+        ours->BeginFrame(kBackground);
+        ours->SetQuality(RenderQuality::ForLevel(level));
+        ours->DrawSpriteRegion(*gradient, src, dst, tint);
+        ours->EndFrame();
+        EXPECT_EQ(gradient->BakedCount(), 1u);
+
+        auto sdl = Renderer::CreateOffscreen(80, 50);
+        sdl->BeginFrame(kBackground);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(sdl->Native(), s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, level == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t, tint.a);
+        const SDL_Rect sr{2, 1, 4, 6};
+        const SDL_FRect dr{dst.x, dst.y, dst.w, dst.h};
+        SDL_RenderCopyF(sdl->Native(), t, &sr, &dr);
+        sdl->EndFrame();
+        SDL_DestroyTexture(t);
+
+        const PixelImage a = ours->ReadPixels(), b = sdl->ReadPixels();
+        int far = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const Color p = a.At(x, y), q = b.At(x, y);
+                // Neighbouring source pixels differ by 32: sampling may pick the next one, nothing more.
+                if (std::abs(p.r - q.r) > 24 || std::abs(p.g - q.g) > 24 || std::abs(p.b - q.b) > 8) ++far;
+            }
+        EXPECT_EQ(far, 0) << "quality level " << level;
+        gradient->Invalidate();
+    }
+
+    // A fading part makes a new copy per frame; those not drawn again are dropped.
+    auto renderer = Renderer::CreateOffscreen(80, 50);
+    for (int frame = 0; frame < 300; ++frame) {
+        renderer->BeginFrame(kBackground);
+        renderer->DrawSpriteRegion(*gradient, src, dst, tint.WithAlpha(static_cast<float>(frame) / 300.0f));
+        renderer->EndFrame();
+    }
+    EXPECT_LE(gradient->BakedCount(), 100u);
+}
