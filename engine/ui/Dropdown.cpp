@@ -55,6 +55,8 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 
 void Dropdown::Show() {
     Canvas* c = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->canvas() : nullptr;
+    // The list goes on the root canvas, whose space is the screen's; a nested canvas is only a part of it.
+    while (c && !c->isRootCanvas() && c->gameObject().parent()) c = c->gameObject().parent()->GetComponentInParent<Canvas>();
     if (!c || isExpanded() || options_.empty()) return;
     GameObject& root = c->gameObject();
     const float s = c->scaleFactor();

@@ -208,6 +208,21 @@ TEST_F(UiTest, DropdownChoosesFromItsListAndClosesOnAPressOutside) {
     EXPECT_EQ(chosen.size(), 1u);
 }
 
+TEST_F(UiTest, DropdownInANestedCanvasOpensRightBelowItself) {
+    GameObject& panel = Box("Panel", *canvas, {600, 300}, {800, 500});
+    panel.AddComponent<Canvas>();
+    GameObject& o = Box("Course", panel, {100, 100}, {400, 70});
+    auto& dropdown = o.AddComponent<Dropdown>();
+    dropdown.SetOptions({"Taal", "Frans"});
+    Frames(1);
+    Click({900, 435});
+    ASSERT_TRUE(dropdown.isExpanded());
+    const RectF list = dropdown.list()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(list.x, 700, 0.5f);
+    EXPECT_GT(list.y, 470);
+    EXPECT_LT(list.y, 490);
+}
+
 TEST_F(UiTest, ScrollListMovesWithinItsBoundsAndADragIsNotAClick) {
     GameObject& view = Box("View", *canvas, {100, 100}, {400, 300});
     view.AddComponent<RectMask>();
