@@ -5,6 +5,7 @@
 
 #include "core/ListExtensions.h"
 #include "core/MainThreadDispatcher.h"
+#include "core/MainThreadExecuter.h"
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Application.h"
@@ -28,6 +29,13 @@ struct NoFollowUps {
 } // namespace
 
 DBManager::DBManager() = default;
+
+void DBManager::Awake() {
+    MainThreadExecuter::initDispatcher();
+    if (!dataManager) dataManager = GetComponent<PlayerRegistry>();
+}
+
+void DBManager::Start() { Setup(); }
 
 DBManager::~DBManager() {
     // Worker bodies still queued or running are waited for, since they use

@@ -22,18 +22,24 @@
 #include "core/Statistics.h"
 #include "core/StudentSetting.h"
 #include "core/Version.h"
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
 class SqliteConnection;
 
-class DBManager {
+class DBManager : public engine::Component {
 public:
     enum class SetupState { NotStarted, Running, Done, Failed };
 
     DBManager();
-    ~DBManager();
+    ~DBManager() override;
     DBManager(const DBManager&) = delete;
     DBManager& operator=(const DBManager&) = delete;
+
+    // On the persistent object: Awake starts the main-thread dispatcher and
+    // finds the game state on the same object; Start begins the set-up.
+    void Awake() override;
+    void Start() override;
 
     std::string _dbFileName = "verapolo.sqlite";
     // "URI=file:" + the persistent copy's path; empty until set-up is done.
