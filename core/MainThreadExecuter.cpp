@@ -15,6 +15,10 @@ void MainThreadExecuter::initDispatcher(bool /*visible*/) {
     instance_ = &object.AddComponent<MainThreadExecuter>();
 }
 
+MainThreadExecuter::~MainThreadExecuter() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
 void MainThreadExecuter::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
 
 void MainThreadExecuter::Update() { dispatcher.Update(); }

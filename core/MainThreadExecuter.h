@@ -12,6 +12,8 @@ public:
     // The live dispatcher component, or null.
     static MainThreadExecuter* instance();
 
+    ~MainThreadExecuter() override;
+
     void Awake() override;
     void Update() override;
     void OnDisable() override;
