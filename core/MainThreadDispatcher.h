@@ -1,22 +1,38 @@
 #pragma once
 // Brings work back to the main thread: any thread posts an action, the main
-// thread runs the actions once per frame in posting order.
+// thread runs the actions once per frame in posting order. One dispatcher
+// object lives for the whole process; the pending queue outlives it, so posts
+// made while none exists wait for the next one.
 #include <functional>
 #include <vector>
 
 #include "core/MainThreadQueue.h"
+#include "engine/core/Component.h"
 
-class MainThreadDispatcher {
+class MainThreadDispatcher : public engine::Component {
 public:
+    // Creates the dispatcher object "MainThreadExecuter" (surviving scene
+    // loads) unless one exists or the application is not running as a game.
+    // The engine lists every object, so visible only documents the intent.
+    static void initDispatcher(bool visible = false);
+
     // Post from any thread; runs on the main thread in the next frame update.
     // Throws std::invalid_argument naming "action" for an empty action.
     static void executeInUpdate(std::function<void()> action);
 
-    // The process-wide pending queue (it outlives any dispatcher object).
+    // The process-wide pending queue.
     static MainThreadQueue& Pending();
+    // The live dispatcher, or null before the first initDispatcher and after
+    // it was disabled.
+    static MainThreadDispatcher* instance();
 
-    // The frame update: runs what was posted so far.
-    void Update();
+    ~MainThreadDispatcher() override;
+    void Awake() override;
+    // Runs what was posted so far. An action that throws ends the batch (the
+    // rest of it is dropped); the engine logs the error.
+    void Update() override;
+    void OnDisable() override;
 
+    // The batch of the current frame, kept from frame to frame.
     std::vector<MainThreadQueue::Action> actionCopiedQueueUpdateFunc;
 };

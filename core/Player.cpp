@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/SpriteExtensions.h"
 #include "engine/core/Log.h"
 
 Player::Player(int id_, QuestionGrade grade, std::string name_, DateTime lastPlayed, int avatarId_,
@@ -12,6 +13,11 @@ Player::Player(int id_, QuestionGrade grade, std::string name_, DateTime lastPla
     : id(id_), playerGrade(grade), name(std::move(name_)), dateLastPlayed(lastPlayed), avatarId(avatarId_),
       totalScore(totalScore_), numberOfGamesPlayed(gamesPlayed), differentDaysPlayed(differentDaysPlayed_),
       numberOfTimesWon(timesWon) {}
+
+void Player::SetSprite(std::shared_ptr<engine::Sprite> picture) {
+    playerImage = std::move(picture);
+    avatarId = SpriteExtensions::GetID(playerImage);
+}
 
 bool Player::HasFrench() const {
     return playerGrade == QuestionGrade::Vijfde || playerGrade == QuestionGrade::Zesde ||

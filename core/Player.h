@@ -40,6 +40,8 @@ public:
            int gamesPlayed, int differentDaysPlayed, int timesWon);
 
     std::shared_ptr<engine::Sprite> GetSprite() const { return playerImage; }
+    // Also takes the avatar number from the picture's name.
+    void SetSprite(std::shared_ptr<engine::Sprite> picture);
 
     // Vijfde, Zesde and Ouder also have French.
     bool HasFrench() const;

@@ -5,7 +5,6 @@
 
 #include "core/ListExtensions.h"
 #include "core/MainThreadDispatcher.h"
-#include "core/MainThreadExecuter.h"
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Application.h"
@@ -31,11 +30,14 @@ struct NoFollowUps {
 DBManager::DBManager() = default;
 
 void DBManager::Awake() {
-    MainThreadExecuter::initDispatcher();
-    if (!dataManager) dataManager = GetComponent<PlayerRegistry>();
+    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
+    threadCounter.store(0);
+    MainThreadDispatcher::initDispatcher();
 }
 
-void DBManager::Start() { Setup(); }
+void DBManager::Start() {
+    if (setupState == SetupState::NotStarted) Setup();
+}
 
 DBManager::~DBManager() {
     // Worker bodies still queued or running are waited for, since they use

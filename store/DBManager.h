@@ -2,7 +2,8 @@
 // Owns the database file: copies it into persistent storage on first start,
 // runs every query as a background job (one connection each) on the engine's
 // thread pool, and raises the result's event on the main thread through the
-// main-thread dispatcher, in the order the jobs finished.
+// main-thread dispatcher, in the order the jobs finished. A component of the
+// long-lived object that also carries the game-state manager.
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
@@ -33,12 +34,11 @@ public:
 
     DBManager();
     ~DBManager() override;
-    DBManager(const DBManager&) = delete;
-    DBManager& operator=(const DBManager&) = delete;
 
-    // On the persistent object: Awake starts the main-thread dispatcher and
-    // finds the game state on the same object; Start begins the set-up.
+    // Finds the game-state manager (unless set already), zeroes the counter
+    // and makes sure the main-thread dispatcher exists.
     void Awake() override;
+    // Starts the set-up unless it was started explicitly.
     void Start() override;
 
     std::string _dbFileName = "verapolo.sqlite";

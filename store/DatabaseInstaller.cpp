@@ -92,14 +92,32 @@ DatabaseInstaller::Result DatabaseInstaller::Install(const std::string& source,
             return result;
         }
     }
-    std::filesystem::rename(temp, destination, ec);
-    if (ec) {
-        result.error = "cannot move the database into " + destination.string() + ": " + ec.message();
+    // A file that is no database would otherwise stay in place for good.
+    try {
+        SqliteConnection check(temp.string());
+        SqliteCommand(check, "SELECT COUNT(*) FROM sqlite_master").ExecuteScalar();
+    } catch (const std::exception& e) {
+        result.error = "the shipped database " + source + " cannot be read: " + e.what();
         std::filesystem::remove(temp, ec);
         return result;
     }
+    // A hard link puts the file in place only if nothing is there yet, so a
+    // copy that appeared meanwhile is never replaced.
+    if (::link(temp.c_str(), destination.c_str()) == 0) {
+        result.copied = true;
+    } else if (errno == EEXIST) {
+        result.copied = false;
+    } else {
+        std::filesystem::rename(temp, destination, ec);  // storage without hard links
+        if (ec) {
+            result.error = "cannot move the database into " + destination.string() + ": " + ec.message();
+            std::filesystem::remove(temp, ec);
+            return result;
+        }
+        result.copied = true;
+    }
+    std::filesystem::remove(temp, ec);
     result.ok = true;
-    result.copied = true;
     return result;
 }
 

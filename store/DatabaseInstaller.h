@@ -13,9 +13,9 @@ public:
 
     // Copies source (a file path, or a URL when it contains "://") to
     // destination unless destination exists; an existing file is never
-    // replaced. The bytes go to a temporary file first and are renamed into
-    // place, so a failed copy leaves nothing behind that a later start would
-    // take for a good database.
+    // replaced. The bytes go to a temporary file first, are checked to be a
+    // database and only then linked into place, so a failed copy leaves
+    // nothing behind that a later start would take for a good database.
     static Result Install(const std::string& source, const std::filesystem::path& destination);
 
     // Prepares the persistent copy for concurrent jobs (write-ahead log).

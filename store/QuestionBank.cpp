@@ -11,6 +11,21 @@
 #include "store/SqliteCommand.h"
 #include "store/SqliteConnection.h"
 
+namespace {
+constexpr const char* kGradeNames[] = {"Kleuter", "Eerste", "Tweede", "Derde", "Vierde", "Vijfde", "Zesde", "Ouder"};
+constexpr const char* kCourseNames[] = {"Math", "Language", "WO", "French"};
+
+// The stored enumeration name ("Derde", "WO"); its number is accepted too.
+template <std::size_t N>
+int EnumIndex(const nlohmann::json& value, const char* const (&names)[N]) {
+    if (value.is_number_integer()) return value.get<int>();
+    const auto text = value.get<std::string>();
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == names[i]) return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
 std::vector<BankQuestion> QuestionBank::FromJson(const nlohmann::json& bank) {
     std::vector<BankQuestion> result;
     const auto& list = bank.at("questions");
@@ -18,14 +33,14 @@ std::vector<BankQuestion> QuestionBank::FromJson(const nlohmann::json& bank) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& q = list[i];
         BankQuestion b;
-        const int grade = q.at("grade").get<int>();
-        const int course = q.at("course").get<int>();
+        const int grade = EnumIndex(q.at("grade"), kGradeNames);
+        const int course = EnumIndex(q.at("course"), kCourseNames);
         b.text = q.at("text").get<std::string>();
         const auto where = [&] { return "bank question " + std::to_string(i) + " (\"" + b.text + "\")"; };
         if (grade < 0 || grade > static_cast<int>(QuestionGrade::Ouder))
-            throw std::runtime_error(where() + ": grade " + std::to_string(grade) + " out of range");
+            throw std::runtime_error(where() + ": grade " + q.at("grade").dump() + " is not a grade");
         if (course < 0 || course > static_cast<int>(QuestionCourse::French))
-            throw std::runtime_error(where() + ": course " + std::to_string(course) + " out of range");
+            throw std::runtime_error(where() + ": course " + q.at("course").dump() + " is not a course");
         if (b.text.empty()) throw std::runtime_error(where() + ": no text");
         b.grade = static_cast<QuestionGrade>(grade);
         b.course = static_cast<QuestionCourse>(course);

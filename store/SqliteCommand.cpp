@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <charconv>
+
 #include "store/SqliteConnection.h"
 #include "store/SqliteError.h"
 
@@ -44,7 +46,13 @@ SqliteCommand& SqliteCommand::Bind(std::string_view name, double value) {
     return *this;
 }
 SqliteCommand& SqliteCommand::Bind(std::string_view name, float value) {
-    return Bind(name, static_cast<double>(value));
+    // Stored as the shortest decimal that reads back as this float (0.33, not
+    // 0.330000013113022), so the file shows what the game meant.
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    double wide = static_cast<double>(value);
+    if (ec == std::errc{}) std::from_chars(text, end, wide);
+    return Bind(name, wide);
 }
 SqliteCommand& SqliteCommand::Bind(std::string_view name, bool value) { return Bind(name, value ? 1 : 0); }
 SqliteCommand& SqliteCommand::Bind(std::string_view name, std::string_view value) {
@@ -102,8 +110,7 @@ float SqliteCommand::GetFloat(std::string_view column) const {
 
 bool SqliteCommand::GetBool(std::string_view column) const { return sqlite3_column_int(stmt_, Ordinal(column)) != 0; }
 
-std::string SqliteCommand::GetString(std::string_view column) const {
-    const int i = Ordinal(column);
+std::string SqliteCommand::GetString(int i) const {
     const auto* text = sqlite3_column_text(stmt_, i);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i)))
                 : std::string();

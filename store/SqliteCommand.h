@@ -50,7 +50,8 @@ public:
     bool GetBool(std::string_view column) const;
     // A flag: exactly 1 is true.
     bool GetFlag(std::string_view column) const { return GetInt(column) == 1; }
-    std::string GetString(std::string_view column) const;
+    std::string GetString(std::string_view column) const { return GetString(Ordinal(column)); }
+    std::string GetString(int ordinal) const;
     // A date-time column; NULL reads as the default date-time, anything that
     // is not date-time text is an error.
     DateTime GetDateTime(int ordinal) const;

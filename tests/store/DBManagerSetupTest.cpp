@@ -1,0 +1,91 @@
+#include <fstream>
+
+#include "StoreFixture.h"
+
+using namespace storetest;
+
+namespace {
+std::vector<BankQuestion> SmallBank() {
+    return {MakeQuestion(QuestionGrade::Derde, QuestionCourse::Math, "Hoeveel is 2 + 2?")};
+}
+} // namespace
+
+TEST_F(StoreTest, FirstStartCopiesTheFileAndLaterStartsKeepTheCopy) {
+    Ship(SmallBank());
+    auto& host = engine::GameObject::Create("Central");
+    host.AddComponent<Registry>();
+    db = &host.AddComponent<DBManager>();
+    EventJournal journal(*db);
+    EXPECT_TRUE(db->dbPath.empty());
+    ASSERT_TRUE(PumpUntil([&] { return db->setupState == DBManager::SetupState::Done; }));
+    Settle();
+    EXPECT_EQ(db->dbPath, "URI=file:" + copy.string());
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"OnSetupDone"}));
+    EXPECT_EQ(db->threadCounter.load(), 0);
+    ASSERT_TRUE(fs::exists(copy));
+
+    // The copy is played with; a newer build then ships a different file.
+    Exec("INSERT INTO Player (gradeId, name, lastPlayed) VALUES (3, 'Lotte', NULL)");
+    Ship({MakeQuestion(QuestionGrade::Eerste, QuestionCourse::WO, "Nieuw"),
+          MakeQuestion(QuestionGrade::Eerste, QuestionCourse::WO, "Nog nieuwer")});
+    engine::Engine::Reset();
+    db = nullptr;
+
+    Boot();
+    EventJournal again(*db);
+    EXPECT_EQ(db->setupState, DBManager::SetupState::Done);
+    EXPECT_EQ(db->dbPath, "URI=file:" + copy.string());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Player"), 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Question"), 1);
+}
+
+// The start screen reads the state (and may listen to OnSetupFailed) to tell
+// the family; jobs called anyway fail with a log line, never a crash.
+TEST_F(StoreTest, SetupFailureIsReportedAndStoreCallsStaySafe) {
+    struct Case {
+        const char* what;
+        std::function<void(StoreTest&)> arrange;
+    };
+    const Case cases[] = {
+        {"no shipped file", [](StoreTest&) {}},
+        {"storage not writable",
+         [](StoreTest& t) {
+             t.Ship(SmallBank());
+             fs::create_directories(t.root);
+             std::ofstream(t.root / "blocked") << "a file where a directory should be";
+             t.data = t.root / "blocked" / "data";
+             t.copy = t.data / "verapolo.sqlite";
+             engine::Application::SetPersistentDataPath(t.data);
+         }},
+        {"shipped file is no database",
+         [](StoreTest& t) {
+             fs::create_directories(t.shipped.parent_path());
+             std::ofstream(t.shipped) << "dit is geen databank, gewoon tekst die lang genoeg is om te lezen";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.arrange(*this);
+        auto& host = engine::GameObject::Create("Central");
+        host.AddComponent<Registry>();
+        db = &host.AddComponent<DBManager>();
+        EventJournal journal(*db);
+        ASSERT_TRUE(PumpUntil([&] { return db->setupState == DBManager::SetupState::Failed; }));
+        Settle();
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"OnSetupFailed"}));
+        EXPECT_FALSE(db->setupError.empty());
+        EXPECT_TRUE(db->dbPath.empty());
+        EXPECT_EQ(db->threadCounter.load(), 0);
+        EXPECT_TRUE(engine::Log::CapturedContains("DBManager - Setup : the database could not be prepared: "));
+        EXPECT_FALSE(fs::exists(copy));
+
+        engine::Log::ClearCaptured();
+        db->GetPlayers();
+        Settle();
+        EXPECT_EQ(CatchLines().size(), 1u);
+        EXPECT_EQ(journal.lines.size(), 1u);
+        db = nullptr;
+    }
+}
