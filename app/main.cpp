@@ -50,7 +50,6 @@ int RunHeadless(const CommandLine& cl, const std::string& scene) {
         return platform.Screenshot(cl.screenshot) ? 0 : 1;
     }
     if (cl.automation) {
-        engine::Log::StartCapture();
         platform.StepFrames(1);
         engine::AutomationDriver driver(platform);
         return driver.Run(std::cin, std::cout);
@@ -92,6 +91,8 @@ int main(int argc, char** argv) {
     }
 
     SetUpPaths(cl);
+    // The driver answers with every line of this run, the start-up lines too.
+    if (cl.automation) engine::Log::StartCapture();
     // The automation channel is stdout; the log goes to stderr and the file.
     OpenLog();
     engine::Application::SetPlaying(true);

@@ -99,19 +99,32 @@ std::optional<glm::vec2> AutomationDriver::Point(const json& spec, std::string& 
     return std::nullopt;
 }
 
-json AutomationDriver::Click(const json& c) {
+json AutomationDriver::Click(const json& c, double holdSeconds) {
     std::string error;
     auto at = Point(c, error);
     if (!at) return Fail(error);
+    std::string targetPath;
+    if (!c.contains("x") && (c.contains("path") || c.contains("text"))) {
+        std::string ignored;
+        if (GameObject* target = Target(c, ignored)) targetPath = target->Path();
+    }
     // As a finger would: arrive, press, release; the raycast picks the target.
     PushPointer(InputEvent::Type::PointerMove, *at);
     platform_.StepFrames(1);
     const std::string hit = HitPath(*at);
     PushPointer(InputEvent::Type::PointerDown, *at);
     platform_.StepFrames(1);
+    if (holdSeconds > 0) platform_.AdvanceSeconds(holdSeconds);
     PushPointer(InputEvent::Type::PointerUp, *at);
     platform_.StepFrames(1);
-    return json{{"ok", true}, {"x", at->x}, {"y", at->y}, {"hit", hit}};
+    json answer{{"ok", true}, {"x", at->x}, {"y", at->y}, {"hit", hit}};
+    if (!targetPath.empty()) {
+        // Something drawn over the target (a panel, a blocker) takes the click instead.
+        const bool reaches = hit == targetPath || hit.rfind(targetPath + "/", 0) == 0 ||
+                             targetPath.rfind(hit + "/", 0) == 0;
+        answer["hitsTarget"] = !hit.empty() && reaches;
+    }
+    return answer;
 }
 
 json AutomationDriver::Pointer(const std::string& cmd, const json& c) {
@@ -164,16 +177,22 @@ json AutomationDriver::Fingers(const json& c) {
         to.push_back(*b);
     }
     const int steps = Steps(c, 10);
+    // As on a device: the first finger down also drives the primary pointer,
+    // so widgets and pointer readers see a one-finger touch like a mouse press.
+    PushPointer(InputEvent::Type::PointerMove, from[0]);
+    PushPointer(InputEvent::Type::PointerDown, from[0]);
     for (std::size_t f = 0; f < from.size(); ++f)
         PushFinger(InputEvent::Type::FingerDown, static_cast<std::int64_t>(f + 1), from[f]);
     platform_.StepFrames(1);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
+        PushPointer(InputEvent::Type::PointerMove, from[0] + (to[0] - from[0]) * t);
         for (std::size_t f = 0; f < from.size(); ++f)
             PushFinger(InputEvent::Type::FingerMove, static_cast<std::int64_t>(f + 1), from[f] + (to[f] - from[f]) * t);
         platform_.StepFrames(1);
     }
     if (!c.value("hold", false)) {
+        PushPointer(InputEvent::Type::PointerUp, to[0]);
         for (std::size_t f = 0; f < from.size(); ++f)
             PushFinger(InputEvent::Type::FingerUp, static_cast<std::int64_t>(f + 1), to[f]);
         platform_.StepFrames(1);
@@ -280,17 +299,29 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
         return json{{"ok", true}, {"object", ObjectInspector::Describe(*g)}};
     }
     if (cmd == "waitfor") return WaitFor(c);
-    if (cmd == "click") return Click(c);
+    if (cmd == "click") return Click(c, 0);
+    if (cmd == "press") {
+        const double hold = c.value("seconds", 0.5);
+        if (!(hold >= 0) || hold > 3600) return Fail("\"seconds\" must be 0 to 3600");
+        return Click(c, hold);
+    }
     if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(cmd, c);
     if (cmd == "drag") return Drag(c);
     if (cmd == "touch") return Fingers(c);
     if (cmd == "type") {
+        if (!c.contains("value") || !c["value"].is_string()) return Fail("type needs \"value\": the text to type");
+        json answer{{"ok", true}};
+        if (c.contains("path") || c.contains("text")) {
+            // Focus the field first, by tapping it.
+            answer = Click(c, 0);
+            if (!answer.value("ok", false)) return answer;
+        }
         InputEvent e;
         e.type = InputEvent::Type::Text;
-        e.text = c.value("text", std::string());
+        e.text = c["value"].get<std::string>();
         Input::Push(e);
         platform_.StepFrames(1);
-        return json{{"ok", true}};
+        return answer;
     }
     if (cmd == "key") return Key(c);
     if (cmd == "background" || cmd == "foreground") {

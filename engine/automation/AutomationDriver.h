@@ -28,7 +28,8 @@ public:
 
 private:
     nlohmann::json Dispatch(const std::string& cmd, const nlohmann::json& c);
-    nlohmann::json Click(const nlohmann::json& c);
+    // Arrive, press, hold for `holdSeconds` of virtual time, release.
+    nlohmann::json Click(const nlohmann::json& c, double holdSeconds);
     nlohmann::json Pointer(const std::string& cmd, const nlohmann::json& c);
     nlohmann::json Drag(const nlohmann::json& c);
     nlohmann::json Fingers(const nlohmann::json& c);

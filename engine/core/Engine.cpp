@@ -1,10 +1,13 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
@@ -45,7 +48,12 @@ void Render() {
     s.renderer->BeginFrame(s.clear);
     for (const auto& r : list) {
         if (r.owner && !r.owner->isActiveAndEnabled()) continue;
-        r.drawable->Draw(*s.renderer);
+        try {
+            r.drawable->Draw(*s.renderer);
+        } catch (const std::exception& e) {
+            // One broken drawable must not blank the rest of the frame.
+            Log::Error("CATCH : Engine - Render : " + std::string(e.what()));
+        }
     }
     s.renderer->EndFrame();
 }

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 
@@ -17,6 +19,20 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+// Local time as the rest of the system writes dates: yyyy-MM-dd HH:mm:ss.FFFFFFF.
+std::string Stamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto ticks = duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1000000000 / 100;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + n, sizeof text - n, ".%07lld", static_cast<long long>(ticks));
+    return text;
+}
 } // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -30,7 +46,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
     if (s.file.is_open()) {
-        s.file << tag << text << '\n';
+        // The file is read later: each line says when.
+        s.file << Stamp() << ' ' << tag << text << '\n';
         s.file.flush();
     }
     if (s.capturing) s.captured.push_back({level, std::string(text)});

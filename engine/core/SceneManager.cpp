@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <exception>
 #include <map>
 #include <optional>
 
@@ -61,7 +62,12 @@ void SceneManager::ApplyPendingLoad() {
     } catch (const std::exception& e) {
         Log::Error("Scene " + name + " failed to build: " + e.what());
     }
-    s.loaded(name);
+    // A failing listener must not take the frame (and the program) down.
+    try {
+        s.loaded(name);
+    } catch (const std::exception& e) {
+        Log::Error("CATCH : SceneManager - LoadScene : " + std::string(e.what()));
+    }
     Engine::RequestRedraw();
 }
 

@@ -67,6 +67,7 @@ struct TaskPromise {
     WaitState wait;
     TaskCoroutine child{};
     TaskCoroutine parent{};
+    bool failed = false;  // this task, or one it awaited, threw
 
     Task get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -75,6 +76,12 @@ struct TaskPromise {
         bool await_ready() noexcept { return false; }
         std::coroutine_handle<> await_suspend(TaskCoroutine self) noexcept {
             auto parentHandle = self.promise().parent;
+            if (self.promise().failed) {
+                // A failed step fails every task waiting on it: none of them
+                // goes on as if it had succeeded; the scheduler ends the chain.
+                for (auto p = parentHandle; p; p = p.promise().parent) p.promise().failed = true;
+                return std::noop_coroutine();
+            }
             if (parentHandle) {
                 parentHandle.promise().child = {};
                 parentHandle.promise().wait.kind = WaitKind::None;
@@ -87,6 +94,7 @@ struct TaskPromise {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() {
+        failed = true;
         try {
             std::rethrow_exception(std::current_exception());
         } catch (const std::exception& e) {

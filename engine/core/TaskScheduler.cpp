@@ -53,7 +53,7 @@ void TaskScheduler::Resume(TaskState& s) {
     s.running = true;
     Leaf(s.root).resume();
     s.running = false;
-    if (s.root.done() || s.stopped) {
+    if (s.root.done() || s.stopped || s.root.promise().failed) {
         s.finished = true;
         s.root.destroy();
         s.root = {};

@@ -60,7 +60,7 @@ float QuadRenderer::DepthIn(const CameraView& view) const {
 
 void QuadRenderer::Draw(Renderer& renderer, const CameraView& view) const {
     const auto corners = WorldCorners(view);
-    const int n = std::clamp(subdivisions, 1, 16);
+    const int n = std::clamp(subdivisions, 1, std::max(1, renderer.Quality().maxQuadSubdivisions));
     std::vector<Vertex> verts;
     verts.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
     for (int j = 0; j <= n; ++j) {

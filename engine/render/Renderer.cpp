@@ -62,9 +62,17 @@ bool Renderer::IsAlive(std::uint64_t serial) {
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window) {
     // SDL_RENDER_DRIVER in the environment still picks the driver (e.g. "software").
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareWanted = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    SDL_Renderer* r = softwareWanted ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
-        Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        if (!softwareWanted)
+            Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        // The software renderer draws into the window's surface. SDL would put that
+        // surface on an OpenGL texture, loading a whole GL stack (a software
+        // rasteriser where there is no GPU): showing it directly is faster and
+        // about 100 MB smaller. An explicit setting in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
@@ -130,7 +138,14 @@ int Renderer::Height() const {
 
 void Renderer::SetDrawColor(Color c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
 
+SDL_Texture* Renderer::Texture(const Sprite& sprite) const {
+    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    if (texture) SDL_SetTextureScaleMode(texture, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return texture;
+}
+
 void Renderer::BeginFrame(Color clear) {
+    quality_ = RenderQuality::Current();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -148,7 +163,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
                           float pivotY, bool sliced) {
     if (dst.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
 
     if (sliced && sprite.HasBorder()) {
@@ -196,7 +211,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
 void Renderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
+    SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -221,24 +236,36 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color) {
         return;
     }
     if (rect.Empty() || color.a == 0) return;
-    // A fan around the centre over the outline: four quarter circles joined by straight edges.
-    constexpr int segments = 8;
+    if (!clips_.empty() && clips_.back().Empty()) return;
+    // Straight parts as rectangles, only the four corners as small fans: the
+    // software rasteriser walks each triangle's bounding box, so triangles
+    // spanning the whole rectangle cost many times the area they fill.
+    // The pieces do not overlap, so translucent colours blend once everywhere.
+    const float r = radius;
+    const SDL_FRect straight[3] = {
+        {rect.x + r, rect.y, rect.w - 2 * r, rect.h},
+        {rect.x, rect.y + r, r, rect.h - 2 * r},
+        {rect.Right() - r, rect.y + r, r, rect.h - 2 * r},
+    };
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, straight, 3);
+
+    const int segments = std::max(1, quality_.cornerSegments);
+    const float cx[4] = {rect.Right() - r, rect.x + r, rect.x + r, rect.Right() - r};
+    const float cy[4] = {rect.Bottom() - r, rect.Bottom() - r, rect.y + r, rect.y + r};
     std::vector<Vertex> verts;
-    verts.reserve(2 + 4 * (segments + 1));
-    verts.push_back(Vertex{rect.CenterX(), rect.CenterY(), color, 0, 0});
-    const float cx[4] = {rect.Right() - radius, rect.x + radius, rect.x + radius, rect.Right() - radius};
-    const float cy[4] = {rect.Bottom() - radius, rect.Bottom() - radius, rect.y + radius, rect.y + radius};
-    for (int corner = 0; corner < 4; ++corner)
+    std::vector<int> indices;
+    verts.reserve(static_cast<std::size_t>(4 * (segments + 2)));
+    indices.reserve(static_cast<std::size_t>(4 * segments * 3));
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = static_cast<int>(verts.size());
+        verts.push_back(Vertex{cx[corner], cy[corner], color, 0, 0});
         for (int i = 0; i <= segments; ++i) {
             const float a = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-            verts.push_back(Vertex{cx[corner] + std::cos(a) * radius, cy[corner] + std::sin(a) * radius, color, 0, 0});
+            verts.push_back(Vertex{cx[corner] + std::cos(a) * r, cy[corner] + std::sin(a) * r, color, 0, 0});
+            if (i > 0)
+                for (int k : {centre, centre + i, centre + i + 1}) indices.push_back(k);
         }
-    std::vector<int> indices;
-    const int outline = static_cast<int>(verts.size()) - 1;
-    for (int i = 0; i < outline; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % outline);
     }
     DrawGeometry(nullptr, verts, indices);
 }
@@ -253,7 +280,7 @@ void Renderer::DrawRectOutline(const RectF& rect, float thickness, Color color) 
 void Renderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    SDL_Texture* tex = texture ? texture->TextureFor(renderer_, serial_) : nullptr;
+    SDL_Texture* tex = texture ? Texture(*texture) : nullptr;
     if (tex) {
         // Vertex colours carry the tint; the texture itself must not add one.
         SDL_SetTextureColorMod(tex, 255, 255, 255);

@@ -9,11 +9,13 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/RectF.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Sprite.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -48,7 +50,11 @@ public:
     // Offscreen only: a new surface of this size (window renderers follow their window).
     void ResizeOffscreen(int width, int height);
 
+    // Takes the engine's quality level for this frame.
     void BeginFrame(Color clear);
+    const RenderQuality& Quality() const { return quality_; }
+    // Overrides the quality until the next BeginFrame (tests, tools).
+    void SetQuality(const RenderQuality& quality) { quality_ = quality; }
     // Draws the sprite stretched into dst, tinted, turned by angleDegrees
     // (clockwise on screen) around the pivot (fractions of dst). With sliced and a
     // 9-slice border the corners keep their size and the edges and centre stretch.
@@ -84,6 +90,7 @@ public:
 private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
     void ApplyClip();
+    SDL_Texture* Texture(const Sprite& sprite) const;
     void SetDrawColor(Color c);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -93,6 +100,7 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t frames_ = 0;
     std::vector<RectF> clips_;
+    RenderQuality quality_;
 };
 
 } // namespace engine

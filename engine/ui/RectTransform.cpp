@@ -28,6 +28,30 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     if (v != sizeDelta_) sizeDelta_ = v, Changed();
 }
+void RectTransform::SetScale(glm::vec2 v) {
+    if (v != scale_) scale_ = v, Changed();
+}
+void RectTransform::SetOffset(glm::vec2 v) {
+    if (v != offset_) offset_ = v, Changed();
+}
+void RectTransform::SetRotation(float degrees) {
+    if (degrees != rotation_) rotation_ = degrees, Changed();
+}
+
+void RectTransform::SetBox(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    SetAnchors(anchor, anchor);
+    SetPivot(anchor);
+    SetAnchoredPosition(position);
+    SetSizeDelta(size);
+}
+
+void RectTransform::Stretch(float left, float top, float right, float bottom) {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({-(left + right), -(top + bottom)});
+    // The pivot sits at its fraction of the inset rect, wherever the pivot is.
+    SetAnchoredPosition({left - pivot_.x * (left + right), top - pivot_.y * (top + bottom)});
+}
+
 glm::vec2 RectTransform::ParentSize() const {
     if (!gameObject().parent()) return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     UiTransform unused;

@@ -47,6 +47,11 @@ void Text::SetBestFit(bool on, float minSize) {
     fitKeyW_ = -1;
     Engine::RequestRedraw();
 }
+void Text::SetShadow(glm::vec2 offset, Color color) {
+    shadowOffset_ = offset;
+    shadowColor_ = color;
+    Engine::RequestRedraw();
+}
 void Text::SetCaret(int characterIndex, bool visible) {
     if (characterIndex != caretIndex_ || visible != caretVisible_) {
         caretIndex_ = characterIndex;
@@ -114,6 +119,11 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
                               : static_cast<float>(TextRenderer::Shared().Measure("Ag", StyleAt(px)).height);
     const float x = std::round(ctx.rect.x + (ctx.rect.w - w) * f.x);
     const float y = std::round(ctx.rect.y + (ctx.rect.h - h) * f.y);
+    if (rendered_ && tint.a > 0 && shadowColor_.a > 0) {
+        const Color shade = shadowColor_.Faded(static_cast<float>(tint.a) / 255.0f);
+        const RectF at{x + std::round(shadowOffset_.x * ctx.scale), y + std::round(shadowOffset_.y * ctx.scale), w, h};
+        renderer.DrawSprite(*rendered_, at, shade, ctx.rotation);
+    }
     if (rendered_ && tint.a > 0) renderer.DrawSprite(*rendered_, RectF{x, y, w, h}, tint, ctx.rotation);
     if (caretIndex_ >= 0 && caretVisible_) {
         // Single-line fields: the caret sits after the measured prefix.

@@ -28,6 +28,8 @@ public:
     void SetAlignment(TextAnchor a);
     bool wrap() const { return wrap_; }
     void SetWrap(bool w);
+    // A copy of the text drawn behind it, offset in canvas units; clear for none.
+    void SetShadow(glm::vec2 offset, Color color);
     // Shrinks the font (down to minSize) until the text fits the rect.
     void SetBestFit(bool on, float minSize = 16);
 
@@ -52,6 +54,8 @@ private:
     bool wrap_ = true;
     bool bestFit_ = false;
     float minSize_ = 16;
+    glm::vec2 shadowOffset_{0, 0};
+    Color shadowColor_ = Color::Clear();
     int caretIndex_ = -1;
     bool caretVisible_ = false;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "EngineFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 
@@ -167,4 +170,16 @@ TEST_F(LifecycleTest, ReparentingUpdatesActivityAndRefusesCycles) {
     item.SetParent(&on);  // would make a cycle: refused
     EXPECT_EQ(item.parent(), &off);
     EXPECT_EQ(on.parent(), &item);
+}
+
+TEST_F(LifecycleTest, FailingSceneLoadedListenerIsLoggedAndTheSceneStillStarts) {
+    SceneManager::RegisterScene("A", [&] { GameObject::Create("Root").AddComponent<Recorder>(j, "a"); });
+    auto broken = SceneManager::sceneLoaded().Subscribe([](const std::string&) { throw std::runtime_error("listener broke"); });
+    Log::StartCapture();
+    SceneManager::LoadScene("A");
+    EXPECT_NO_THROW(Frames(1));
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_TRUE(Log::CapturedContains("listener broke"));
+    Log::StopCapture();
+    Log::ClearCaptured();
 }

@@ -219,3 +219,27 @@ TEST_F(TaskTest, ThrowingTaskIsLoggedAndEnds) {
     Log::StopCapture();
     Log::ClearCaptured();
 }
+
+TEST_F(TaskTest, FailureInsideANestedTaskEndsTheTasksWaitingOnIt) {
+    Log::StartCapture();
+    auto& host = GameObject::Create("H").AddComponent<Host>();
+    auto inner = [](Journal& jj) -> Task {
+        co_await NextFrame{};
+        jj.push_back("inner");
+        throw std::runtime_error("inner broke");
+    };
+    auto middle = [](Journal& jj, auto makeInner) -> Task {
+        co_await makeInner(jj);
+        jj.push_back("middle went on");
+    };
+    TaskHandle h = host.StartTask([](Journal& jj, auto makeMiddle, auto makeInner) -> Task {
+        co_await makeMiddle(jj, makeInner);
+        jj.push_back("outer went on");
+    }(j, middle, inner));
+    Frames(3);
+    EXPECT_EQ(j, (Journal{"inner"})) << "no awaiting task carries on as if the step had succeeded";
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(Log::CapturedContains("inner broke"));
+    Log::StopCapture();
+    Log::ClearCaptured();
+}

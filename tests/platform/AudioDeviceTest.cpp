@@ -70,6 +70,11 @@ TEST(SdlMixerAudioDevice, LoopsAndOneShotsPlayOnTheirOwnChannels) {
     EXPECT_TRUE(device->IsPlaying(ambient1));
     EXPECT_TRUE(device->IsPlaying(ambient2));
     EXPECT_NEAR(clips.voice->Length(), 0.5f, 0.01f); // now from the decoded chunk
+    // Ogg Vorbis decodes for the mixer too.
+    auto music = AudioClip::Load(std::filesystem::path(VERAPOLO_SOURCE_DIR) / "tests/platform/data/tone_0_8s.ogg", "music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(device->IsPlaying(device->Play(music, 0.5f, true)));
+    EXPECT_NEAR(music->Length(), 0.8f, 0.01f);
     device->Stop(ambient1);
     EXPECT_FALSE(device->IsPlaying(ambient1));
     EXPECT_TRUE(device->IsPlaying(ambient2));

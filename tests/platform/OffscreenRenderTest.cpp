@@ -141,3 +141,61 @@ TEST(TextRenderer, WrapsToWidthAndDrawsDutchDiacritics) {
     EXPECT_GT(ink("ë"), ink("e"));
     EXPECT_GT(ink("ï"), ink("i"));
 }
+
+TEST(OffscreenRender, QualityLevelsSwitchSmoothScalingOfPictures) {
+    auto renderer = Renderer::CreateOffscreen(100, 100);
+    ASSERT_NE(renderer, nullptr);
+    // 2×2 checker, blown up 50 times.
+    auto checker = Sprite::Solid("checker", 2, 2, 0, 0, 0);
+    SDL_Surface* s = checker->Surface();
+    for (int i : {0, 3}) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    auto greys = [&](int level) {
+        renderer->BeginFrame(kBackground);
+        renderer->SetQuality(RenderQuality::ForLevel(level));
+        renderer->DrawSprite(*checker, RectF{0, 0, 100, 100});
+        const Vertex quad[] = {{0, 0, {}, 0, 0}, {100, 0, {}, 1, 0}, {100, 50, {}, 1, 1},
+                               {0, 0, {}, 0, 0}, {100, 50, {}, 1, 1}, {0, 50, {}, 0, 1}};
+        renderer->DrawGeometry(checker.get(), quad); // the upper half again, as geometry
+        renderer->EndFrame();
+        const PixelImage image = renderer->ReadPixels();
+        int upper = 0, lower = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const Color c = image.At(x, y);
+                if (c.r != 0 && c.r != 255) ++(y < 50 ? upper : lower);
+            }
+        return std::pair{upper, lower};
+    };
+    EXPECT_EQ(greys(0), (std::pair{0, 0}));
+    const auto [upper, lower] = greys(4);
+    EXPECT_GT(upper, 500);
+    EXPECT_GT(lower, 500);
+}
+
+TEST(OffscreenRender, ATranslucentRoundedRectangleBlendsOnceEverywhereAndCutsItsCorners) {
+    auto renderer = Renderer::CreateOffscreen(200, 120);
+    ASSERT_NE(renderer, nullptr);
+    const Color glass{255, 255, 255, 128};
+    renderer->BeginFrame(kBackground);
+    renderer->FillRoundedRect(RectF{20, 10, 160, 100}, 30, glass);
+    renderer->EndFrame();
+    const PixelImage image = renderer->ReadPixels();
+    const Color once = image.At(100, 60);
+    EXPECT_NE(once, kBackground);
+    // Everywhere but the corners one colour: no seam where the pieces meet.
+    for (const RectF& part : {RectF{50, 10, 100, 100}, RectF{20, 40, 160, 40}})
+        EXPECT_EQ(CountDifferent(image, part, once), 0);
+    for (auto [x, y] : {std::pair{21, 11}, {178, 11}, {21, 108}, {178, 108}}) EXPECT_EQ(image.At(x, y), kBackground);
+    // In the corner squares a pixel is background or blended once (the arcs may round by a step).
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
+    int arc = 0;
+    for (int y = 10; y < 110; ++y)
+        for (int x = 20; x < 180; ++x) {
+            const Color c = image.At(x, y);
+            if (!near(c, once)) {
+                EXPECT_EQ(c, kBackground) << x << "," << y;
+            }
+            if ((x < 50 || x >= 150) && (y < 40 || y >= 80) && near(c, once)) ++arc;
+        }
+    EXPECT_GT(arc, 4 * 600); // most of each 30×30 corner square is inside its arc
+}

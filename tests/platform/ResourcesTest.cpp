@@ -79,6 +79,13 @@ TEST_F(ResourcesTest, ClipsKnowTheirLengthAndTextsAreReadWhole) {
     auto plop = Resources::LoadClip("Audio/plop1");
     ASSERT_NE(plop, nullptr);
     EXPECT_NEAR(plop->Length(), 0.25f, 1e-3f);
+    // Ogg Vorbis headless, with no audio device open to decode it.
+    std::filesystem::create_directories(dir_.path() / "Audio");
+    std::filesystem::copy_file(std::filesystem::path(VERAPOLO_SOURCE_DIR) / "tests/platform/data/tone_0_8s.ogg",
+                               dir_.path() / "Audio" / "music_ambient.ogg");
+    auto music = Resources::LoadClip("Audio/music_ambient");
+    ASSERT_NE(music, nullptr);
+    EXPECT_NEAR(music->Length(), 0.8f, 1e-3f);
 
     platformtest::WriteText(dir_.path() / "Text" / "translation_nl.json", "{\"start\": \"Start het spel, één keer\"}");
     EXPECT_EQ(Resources::LoadText("Text/translation_nl"), "{\"start\": \"Start het spel, één keer\"}");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
@@ -19,8 +20,7 @@ double Now() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Longest sleep without a frame: under the engine's cap on one frame's time, so
-// a task waiting on scaled time is never pushed back by the idle loop.
+// Longest sleep in the background before looking at the engine's state again.
 constexpr double kLongestIdleWait = 0.25;
 
 int MouseButton(Uint8 sdlButton) {
@@ -210,35 +210,52 @@ void SdlPlatform::StepFrame(double now) {
     ++stats_.frames;
     stats_.stepSeconds += spent;
     stats_.maxStepSeconds = std::max(stats_.maxStepSeconds, spent);
-    stats_.framesDrawn = renderer_ ? renderer_->FramesDrawn() : 0;
+    const std::uint64_t drawn = renderer_ ? renderer_->FramesDrawn() : 0;
+    if (drawn != stats_.framesDrawn) stats_.drawnStepSeconds += spent;
+    stats_.framesDrawn = drawn;
+}
+
+std::string SdlPlatform::StatsLine() const {
+    const auto& s = stats_;
+    const double frames = static_cast<double>(std::max<std::uint64_t>(1, s.frames));
+    const double drawn = static_cast<double>(std::max<std::uint64_t>(1, s.framesDrawn));
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frames %llu in %.1f s, %llu drawn; step mean %.2f ms, drawn mean %.2f ms, slowest %.2f ms",
+                  static_cast<unsigned long long>(s.frames), s.runSeconds, static_cast<unsigned long long>(s.framesDrawn),
+                  s.stepSeconds / frames * 1000.0, s.drawnStepSeconds / drawn * 1000.0, s.maxStepSeconds * 1000.0);
+    return line;
 }
 
 void SdlPlatform::Loop(std::optional<double> limitSeconds) {
     const double startedAt = Now();
+    struct CountTime {
+        double& total;
+        double from;
+        ~CountTime() { total += Now() - from; }
+    } counting{stats_.runSeconds, startedAt};
     if (lastFrame_ == 0) lastFrame_ = startedAt - 1.0 / Engine::TargetFrameRate();
+    double nextFrameAt = startedAt;
     SDL_Event ev;
     while (!Engine::IsQuitting()) {
         const double now = Now();
         if (limitSeconds && now - startedAt >= *limitSeconds) return;
         const double interval = 1.0 / std::max(1, Engine::TargetFrameRate());
-        const double nextFrameAt = lastFrame_ + interval;
-        const bool wanted = Engine::NeedsRedraw() || Engine::HasWorkWithin(interval);
-        if (wanted && now >= nextFrameAt) {
+        // Frames run at the target rate even when nothing changes: posted work and
+        // per-frame counters rely on Update. The engine draws only what changed,
+        // so a still window costs an update pass per frame and no drawing.
+        // In the background nothing runs until an event (coming back) arrives.
+        const bool asleep = Engine::IsPaused() && !Input::HasPending();
+        if (!asleep && now >= nextFrameAt) {
             StepFrame(now);
+            // Keep to the schedule despite coarse sleeps; after a stall start afresh.
+            nextFrameAt = now - nextFrameAt > interval ? now + interval : nextFrameAt + interval;
             continue;
         }
-        double wait = nextFrameAt - now;
-        if (!wanted) {
-            // Nothing to do: sleep on the event queue as long as no task comes due.
-            wait = interval;
-            for (double span : {kLongestIdleWait, 0.1})
-                if (!Engine::HasWorkWithin(span)) {
-                    wait = span;
-                    break;
-                }
-        }
+        double wait = asleep ? kLongestIdleWait : nextFrameAt - now;
         if (limitSeconds) wait = std::min(wait, *limitSeconds - (now - startedAt));
-        const int ms = std::max(1, static_cast<int>(wait * 1000.0 + 0.5));
+        // Rounded down: waking a little early costs a short poll, waking late a dropped frame.
+        const int ms = std::max(0, static_cast<int>(wait * 1000.0));
         if (SDL_WaitEventTimeout(&ev, ms)) {
             HandleEvent(ev);
             while (SDL_PollEvent(&ev)) HandleEvent(ev);
@@ -248,6 +265,7 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
 
 int SdlPlatform::Run() {
     Loop(std::nullopt);
+    Log::Info("SdlPlatform: " + StatsLine());
     return 0;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop loop: an SDL window with its renderer, SDL events turned into
-// engine input, a frame cap at the engine's target frame rate, frames run only
-// when something changed or a task is due (otherwise it blocks on the event
-// queue, so an idle window costs next to no CPU), minimise/restore as
-// background/foreground, and sound through SDL_mixer when a device opens.
+// engine input, frames at the engine's target frame rate (the engine draws only
+// when something on screen changed, so a still window costs next to no CPU;
+// between frames the loop blocks on the event queue), minimise/restore as
+// background/foreground (no frames while in the background), and sound
+// through SDL_mixer when a device opens.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,7 +27,9 @@ public:
         std::uint64_t frames = 0;      // Engine::Step calls
         std::uint64_t framesDrawn = 0; // frames the renderer presented
         double stepSeconds = 0;        // time spent inside Engine::Step
+        double drawnStepSeconds = 0;   // of that, in frames that drew
         double maxStepSeconds = 0;
+        double runSeconds = 0;         // wall time inside Run/RunFor
     };
 
     SdlPlatform() = default;
@@ -36,7 +39,8 @@ public:
 
     // Opens the window and renderer and hands the renderer to the engine. False (logged) when no window opens.
     bool Open(const Options& options);
-    // Runs frames until the engine quits (window closed, Engine::Quit). Returns the exit code.
+    // Runs frames until the engine quits (window closed, Engine::Quit, SIGTERM).
+    // Logs the frame figures at the end. Returns the exit code.
     int Run();
     // Runs for at most this many seconds of real time, then returns (measurements).
     void RunFor(double seconds);
@@ -44,6 +48,8 @@ public:
     Renderer* GetRenderer() const { return renderer_.get(); }
     SDL_Window* Window() const { return window_; }
     const Stats& GetStats() const { return stats_; }
+    // "frames 300 in 10.0 s, 290 drawn; step mean 2.10 ms, drawn mean 2.15 ms, slowest 9.80 ms"
+    std::string StatsLine() const;
 
     // Translates one SDL event into engine input; public so that tests can feed events.
     void HandleEvent(const SDL_Event& event);

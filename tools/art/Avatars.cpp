@@ -1,0 +1,16 @@
+#include <fmt/format.h>
+
+#include "tools/art/AvatarCast.h"
+#include "tools/art/AvatarPainter.h"
+#include "tools/art/Families.h"
+
+namespace art {
+
+void AddAvatars(Catalogue& out)
+{
+    for (int grade = 0; grade < AvatarCast::kGrades; ++grade)
+        for (const AvatarSpec& spec : AvatarCast::Grade(grade))
+            out.Add(fmt::format("sprite_avatar_grade{}_{}", grade, spec.number), AvatarPainter::Paint(spec), 256, 256);
+}
+
+} // namespace art

@@ -1,0 +1,250 @@
+#include "tools/content/DerdeMath.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/content/ArithmeticErrors.h"
+#include "tools/content/NumberFormat.h"
+
+namespace content {
+
+namespace {
+
+std::string N(std::int64_t value) { return NumberFormat::Int(value); }
+
+void Tables(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    int made = 0;
+    for (int attempt = 0; made < 24 && attempt < 500; ++attempt) {
+        const int a = dice.Range(3, 10);
+        const int b = dice.Range(3, 10);
+        const int product = a * b;
+        Verify(product / a == b && product % a == 0, "table");
+        made += pool.AddNumber("Hoeveel is " + N(a) + " × " + N(b) + "?", product,
+                               {product + a, product - a, product + b, product - b, a + b, product + 1,
+                                ArithmeticErrors::SwapDigits(product)},
+                               made % 3 == 0, 1, 200)
+                    ? 1
+                    : 0;
+    }
+}
+
+void Division(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    int made = 0;
+    for (int attempt = 0; made < 16 && attempt < 400; ++attempt) {
+        const int divisor = dice.Range(2, 10);
+        const int quotient = dice.Range(2, 10);
+        const int whole = divisor * quotient;
+        Verify(whole / divisor == quotient && whole % divisor == 0, "division");
+        made += pool.AddNumber("Hoeveel is " + N(whole) + " : " + N(divisor) + "?", quotient,
+                               {quotient + 1, quotient - 1, divisor, whole - divisor, quotient + 2},
+                               made % 2 == 0, 1, 100)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 10 && attempt < 400; ++attempt) {
+        const int divisor = dice.Range(3, 9);
+        const int quotient = dice.Range(2, 9);
+        const int rest = dice.Range(1, divisor - 1);
+        const int whole = divisor * quotient + rest;
+        Verify(whole / divisor == quotient && whole % divisor == rest, "division with remainder");
+        auto answer = [](int q, int r) { return std::to_string(q) + " rest " + std::to_string(r); };
+        made += pool.Add("Hoeveel is " + N(whole) + " : " + N(divisor) + "? Vergeet de rest niet.",
+                         answer(quotient, rest),
+                         {answer(quotient + 1, rest), answer(quotient, rest + 1 < divisor ? rest + 1 : rest - 1),
+                          answer(quotient - 1, rest + divisor)},
+                         false)
+                    ? 1
+                    : 0;
+    }
+    struct Story {
+        int whole;
+        int divisor;
+        const char* text;
+    };
+    const std::vector<Story> stories = {
+        {24, 4, "24 koekjes worden eerlijk verdeeld over 4 kinderen. Hoeveel koekjes krijgt elk kind?"},
+        {42, 6, "Je hebt 42 eieren en legt ze in dozen van 6. Hoeveel dozen vul je?"},
+        {56, 8, "Een spin heeft 8 poten. Samen hebben de spinnen 56 poten. Hoeveel spinnen zijn er?"},
+        {35, 5, "35 kinderen maken groepjes van 5. Hoeveel groepjes zijn er?"},
+        {63, 9, "Een tuinman plant 63 bloemen in 9 gelijke rijen. Hoeveel bloemen staan er in elke rij?"},
+        {48, 8, "Een bus rijdt 48 kilometer in 8 gelijke stukken. Hoeveel kilometer is elk stuk?"}};
+    for (const auto& story : stories) {
+        const int quotient = story.whole / story.divisor;
+        Verify(quotient * story.divisor == story.whole, "sharing story");
+        pool.AddNumber(story.text, quotient, {quotient + 1, quotient - 1, story.whole - story.divisor}, true, 1, 100);
+    }
+}
+
+void NumbersTo1000(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    int made = 0;
+    for (int attempt = 0; made < 12 && attempt < 400; ++attempt) {
+        const int a = dice.Range(120, 800);
+        const int b = dice.Range(25, 999 - a);
+        const bool add = made % 2 == 0;
+        const int result = add ? a + b : a - b;
+        if (result <= 0 || result > 1000 || b < 25) {
+            continue;
+        }
+        Verify(add ? result - b == a : result + b == a, "sum to 1000");
+        const std::int64_t slip =
+            add ? ArithmeticErrors::AddWithoutCarry(a, b) : ArithmeticErrors::SubtractSmallFromBig(a, b);
+        made += pool.AddNumber("Hoeveel is " + N(a) + (add ? " + " : " − ") + N(b) + "?", result,
+                               {slip, result + 100, result - 100, result + 10, result - 10}, made % 4 < 2, 0, 1000)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+        const int h = dice.Range(1, 9);
+        const int t = dice.Range(0, 9);
+        const int e = dice.Range(1, 9);
+        const int n = h * 100 + t * 10 + e;
+        made += pool.AddNumber("Welk getal is " + N(h) + " honderdtallen, " + N(t) + " tientallen en " + N(e) +
+                                   " eenheden?",
+                               n, {e * 100 + t * 10 + h, h * 100 + e * 10 + t, h * 10 + t + e, n + 100}, true, 0,
+                               1000)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 6 && attempt < 300; ++attempt) {
+        const int n = dice.Range(101, 989);
+        if (n % 10 == 5 || n % 10 == 0) {
+            continue;
+        }
+        const int rounded = (n + 5) / 10 * 10;
+        Verify(rounded % 10 == 0 && (rounded - n <= 5 && n - rounded < 5), "rounding to tens");
+        made += pool.AddNumber("Rond " + N(n) + " af op een tiental.", rounded,
+                               {rounded == (n / 10) * 10 ? rounded + 10 : (n / 10) * 10, (n + 50) / 100 * 100,
+                                rounded + 10, n - n % 10 + 100},
+                               true, 0, 1000)
+                    ? 1
+                    : 0;
+    }
+    for (int n : {199, 509, 990, 699}) {
+        pool.AddNumber("Welk getal komt na " + N(n) + "?", n + 1, {n + 10, n - 1, n + 100}, true, 0, 1100);
+    }
+}
+
+void Money(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    const std::vector<std::pair<const char*, const char*>> items = {
+        {"Een boek", "een pen"},       {"Een bal", "een springtouw"}, {"Een ijsje", "een drankje"},
+        {"Een strip", "een schrift"},  {"Een knuffel", "een puzzel"}, {"Een brood", "een pak melk"}};
+    int made = 0;
+    for (int attempt = 0; made < 6 && attempt < 200; ++attempt) {
+        const auto& [first, second] = dice.Pick(items);
+        const int a = dice.Range(3, 15);
+        const int b = dice.Range(2, 9);
+        const int total = a + b;
+        Verify(total - a == b, "price sum");
+        const auto wrong = pool.PickWrong(total, {total + 1, total - 1, total + 10, a - b}, 1, 100);
+        made += pool.Add(std::string(first) + " kost € " + N(a) + " en " + second + " kost € " + N(b) +
+                             ". Hoeveel betaal je samen?",
+                         NumberFormat::Euro(total * 100),
+                         {NumberFormat::Euro(wrong[0] * 100), NumberFormat::Euro(wrong[1] * 100),
+                          NumberFormat::Euro(wrong[2] * 100)},
+                         false)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 6 && attempt < 200; ++attempt) {
+        const int note = dice.Pick(std::vector<int>{10, 20, 50});
+        const int price = dice.Range(2, note - 1);
+        const int change = note - price;
+        Verify(change + price == note, "change");
+        made += pool.AddNumber("Je koopt iets van € " + N(price) + " en betaalt met een briefje van € " + N(note) +
+                                   ". Hoeveel euro krijg je terug?",
+                               change, {change + 1, change - 1, change + 10, price}, true, 0, 100)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 6 && attempt < 200; ++attempt) {
+        const int euros = dice.Range(1, 9);
+        const int cents = dice.Pick(std::vector<int>{0, 10, 20, 50, 75, 5});
+        const int total = euros * 100 + cents;
+        const auto wrong = pool.PickWrong(total, {euros * 10 + cents, euros + cents, total + 100, euros * 1000 + cents},
+                                          1, 10000);
+        made += pool.Add("Hoeveel cent is " + NumberFormat::Euro(total) + "?", N(total) + " cent",
+                         {N(wrong[0]) + " cent", N(wrong[1]) + " cent", N(wrong[2]) + " cent"}, false)
+                    ? 1
+                    : 0;
+    }
+    const std::vector<std::pair<int, int>> coins = {{50, 200}, {20, 100}, {10, 50}, {50, 300}, {20, 200}};
+    for (const auto& [coin, amount] : coins) {
+        const int count = amount / coin;
+        Verify(count * coin == amount, "coins");
+        pool.AddNumber("Hoeveel muntstukken van " + N(coin) + " cent heb je nodig voor " +
+                           NumberFormat::Euro(amount) + "?",
+                       count, {count + 1, count - 1, count * 2, amount / 100}, true, 1, 100);
+    }
+}
+
+void Clock(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    // Reading the clock in words, from a digital time.
+    int made = 0;
+    for (int attempt = 0; made < 10 && attempt < 300; ++attempt) {
+        const int hour = dice.Range(1, 11);
+        const int minute = dice.Pick(std::vector<int>{15, 30, 45, 20, 40, 10, 50, 0});
+        const std::string right = NumberFormat::ClockWords(hour, minute);
+        // The classic slips: "half vier" taken for half past four, an hour off,
+        // quarter past and quarter to swapped, half an hour off.
+        const std::vector<std::string> wrong = {NumberFormat::ClockWords(hour - 1, minute),
+                                                NumberFormat::ClockWords(hour + 1, minute),
+                                                NumberFormat::ClockWords(hour, (60 - minute) % 60),
+                                                NumberFormat::ClockWords(hour, (minute + 30) % 60)};
+        made += pool.AddFirstDistinct("De klok wijst " + NumberFormat::Digital(hour, minute) + ". Hoe zeg je dat?",
+                                      right, wrong, false)
+                    ? 1
+                    : 0;
+    }
+    // Time later on.
+    made = 0;
+    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+        const int hour = dice.Range(8, 17);
+        const int minute = dice.Pick(std::vector<int>{0, 15, 30, 45});
+        const int later = dice.Pick(std::vector<int>{15, 30, 45, 60, 90});
+        const int total = hour * 60 + minute + later;
+        const int h = total / 60;
+        const int m = total % 60;
+        Verify((h * 60 + m) - (hour * 60 + minute) == later, "clock addition");
+        const std::string right = NumberFormat::Digital(h, m);
+        made += pool.AddFirstDistinct("Het is " + NumberFormat::Digital(hour, minute) + ". Hoe laat is het " +
+                                          N(later) + " minuten later?",
+                                      right,
+                                      {NumberFormat::Digital(h + 1, m), NumberFormat::Digital(h, (m + 30) % 60),
+                                       NumberFormat::Digital(h - 1, m), NumberFormat::Digital(h, (m + 15) % 60)},
+                                      false)
+                    ? 1
+                    : 0;
+    }
+    const std::vector<std::pair<const char*, int>> facts = {
+        {"Hoeveel minuten duurt een kwartier?", 15}, {"Hoeveel minuten duurt een half uur?", 30},
+        {"Hoeveel minuten duren drie kwartier?", 45}, {"Hoeveel minuten duren anderhalf uur?", 90},
+        {"Hoeveel minuten duren 2 uur?", 120},        {"Hoeveel uren heeft een dag?", 24},
+        {"Hoeveel seconden duurt een minuut?", 60},   {"Hoeveel dagen heeft een week?", 7}};
+    for (const auto& [text, value] : facts) {
+        pool.AddNumber(text, value, {value + 15, value - 15 > 0 ? value - 15 : value + 30, value * 2, 100}, true, 1,
+                       500);
+    }
+}
+
+} // namespace
+
+void DerdeMath::Generate(PoolBuilder& pool) {
+    Tables(pool);
+    Division(pool);
+    NumbersTo1000(pool);
+    Money(pool);
+    Clock(pool);
+}
+
+} // namespace content
