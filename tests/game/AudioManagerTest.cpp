@@ -1,13 +1,17 @@
 // Music per scene with fades on the virtual clock, ducking under voice clips,
-// mute preferences, and the sound helper of animations.
+// mute preferences, and the sound helpers of animations, buttons and toggles.
 #include <map>
 
 #include "GameFixture.h"
 #include "audio/AudioToAnimation.h"
+#include "audio/AudioToButton.h"
+#include "audio/AudioToToggle.h"
 #include "audio/SoundSource.h"
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 namespace gametest {
 namespace {
@@ -167,6 +171,53 @@ TEST_F(AudioManagerTest, AnimationSoundsCycleInOrder) {
     helper.mute = true;
     helper.PlayNextAudio();
     EXPECT_EQ(PlaysOf("c"), 1);
+}
+
+TEST_F(AudioManagerTest, ButtonAndToggleClicks) {
+    auto& buttonObject = engine::GameObject::Create("Button");
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    auto& onButton = buttonObject.AddComponent<AudioToButton>();
+    onButton.customClickAudio = MakeClip("klik", 0.1f);
+    onButton.volume = 0.7f;
+    auto& plainObject = engine::GameObject::Create("Plain");
+    auto& plain = plainObject.AddComponent<engine::Button>();
+    plainObject.AddComponent<AudioToButton>();
+
+    struct Case {
+        AudioToToggle::state trigger;
+        bool value;
+        bool plays;
+    };
+    const Case cases[] = {
+        {AudioToToggle::state::Always, true, true}, {AudioToToggle::state::Always, false, true},
+        {AudioToToggle::state::On, true, true},     {AudioToToggle::state::On, false, false},
+        {AudioToToggle::state::Off, true, false},   {AudioToToggle::state::Off, false, true},
+    };
+    std::vector<engine::Toggle*> toggles;
+    const auto tick = MakeClip("tik", 0.1f);
+    for (const Case& c : cases) {
+        auto& o = engine::GameObject::Create("Toggle");
+        auto& toggle = o.AddComponent<engine::Toggle>();
+        toggle.SetIsOnWithoutNotify(!c.value);
+        auto& helper = o.AddComponent<AudioToToggle>();
+        helper.trigger = c.trigger;
+        helper.customClickAudio = tick;
+        toggles.push_back(&toggle);
+    }
+    Frames(1);  // the helpers bind in Start
+
+    button.Press();
+    EXPECT_EQ(audioManager->buttonSource()->clip->Name(), "klik");
+    EXPECT_FLOAT_EQ(audioManager->buttonSource()->volume(), 0.7f);
+    plain.Press();
+    EXPECT_EQ(audioManager->buttonSource()->clip->Name().rfind("plop", 0), 0u);
+    EXPECT_FLOAT_EQ(audioManager->buttonSource()->volume(), 0.5f);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int before = PlaysOf("tik");
+        toggles[i]->SetIsOn(cases[i].value);
+        EXPECT_EQ(PlaysOf("tik") - before, cases[i].plays ? 1 : 0) << "case " << i;
+    }
 }
 
 } // namespace
