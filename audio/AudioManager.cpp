@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <exception>
 
-#include "audio/SoundSource.h"
 #include "core/SceneNames.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,19 +39,19 @@ void AudioManager::Start() {
 
 void AudioManager::OnDestroy() { sceneLoaded_.Reset(); }
 
-SoundSource& AudioManager::AddSource(float startVolume, engine::AudioClipPtr clip, bool loop, bool playAwake,
+engine::AudioSource& AudioManager::AddSource(float startVolume, engine::AudioClipPtr clip, bool loop, bool playAwake,
                                      bool playImmidiate) {
-    auto& source = gameObject().AddComponent<SoundSource>();
+    auto& source = gameObject().AddComponent<engine::AudioSource>();
     source.SetVolume(startVolume);
-    source.clip = std::move(clip);
-    source.loop = loop;
+    source.SetClip(std::move(clip));
+    source.SetLoop(loop);
     source.playOnAwake = playAwake;
     if (playImmidiate) source.Play();
     return source;
 }
 
 void AudioManager::AddAllAudioSources() {
-    for (SoundSource* old : gameObject().GetComponents<SoundSource>()) {
+    for (engine::AudioSource* old : gameObject().GetComponents<engine::AudioSource>()) {
         if (old->IsDestroyRequested()) continue;
         old->Stop();
         engine::Object::Destroy(old);
@@ -153,7 +153,7 @@ engine::Task AudioManager::MusicFadeDelayedTask(float delay, float target1, floa
 
 void AudioManager::SetAmbient2Sound(const engine::AudioClipPtr& clip) {
     if (!ambient2_) return;
-    ambient2_->clip = clip;
+    ambient2_->SetClip(clip);
     ambient2_->Play();
 }
 
@@ -164,14 +164,14 @@ void AudioManager::AmbientCheck() {
 void AudioManager::PlayButtonClick(engine::AudioClipPtr clip, float volume) {
     EnsureSources();
     if (!clip) clip = plop();
-    button_->clip = std::move(clip);
+    button_->SetClip(std::move(clip));
     button_->SetVolume(volume);
     button_->Play();
 }
 
 void AudioManager::PlayEffectSound(const engine::AudioClipPtr& clip, float volume) {
     EnsureSources();
-    effects_->clip = clip;
+    effects_->SetClip(clip);
     effects_->SetVolume(volume);
     effects_->Play();
 }
@@ -192,7 +192,7 @@ void AudioManager::PlayTextSound(const engine::AudioClipPtr& clip) {
     }
     FadeMusic(0, 0, 0.5f);
     EnsureSources();
-    text_->clip = clip;
+    text_->SetClip(clip);
     text_->Play();
     MusicFadeDelayed((clip ? clip->Length() : 0) + 1.0f, previousAmient1Volume, previousAmient2Volume, 5);
 }

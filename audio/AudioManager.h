@@ -11,7 +11,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
-class SoundSource;
+namespace engine {
+class AudioSource;
+}
 
 class AudioManager : public engine::Component {
 public:
@@ -34,7 +36,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    SoundSource& AddSource(float startVolume = 1.0f, engine::AudioClipPtr clip = nullptr, bool loop = false,
+    engine::AudioSource& AddSource(float startVolume = 1.0f, engine::AudioClipPtr clip = nullptr, bool loop = false,
                            bool playAwake = false, bool playImmidiate = false);
     void AddAllAudioSources();
     void MuteFX(bool mute);
@@ -51,11 +53,11 @@ public:
     void StopTextSound();
 
     // The sources, for the settings panel and tests; null until created.
-    SoundSource* ambient1Source() const { return ambient1_.get(); }
-    SoundSource* ambient2Source() const { return ambient2_.get(); }
-    SoundSource* buttonSource() const { return button_.get(); }
-    SoundSource* effectsSource() const { return effects_.get(); }
-    SoundSource* textSource() const { return text_.get(); }
+    engine::AudioSource* ambient1Source() const { return ambient1_.get(); }
+    engine::AudioSource* ambient2Source() const { return ambient2_.get(); }
+    engine::AudioSource* buttonSource() const { return button_.get(); }
+    engine::AudioSource* effectsSource() const { return effects_.get(); }
+    engine::AudioSource* textSource() const { return text_.get(); }
     bool IsFading() const { return fade_.IsRunning(); }
     bool IsRestorePending() const { return restore_.IsRunning(); }
 
@@ -69,7 +71,7 @@ private:
     void SetAmbientVolumes(float v1, float v2);
     static engine::AudioClipPtr Pick(const std::vector<engine::AudioClipPtr>& list);
 
-    engine::Ref<SoundSource> ambient1_, ambient2_, button_, effects_, text_;
+    engine::Ref<engine::AudioSource> ambient1_, ambient2_, button_, effects_, text_;
     float currentAmbient1Volume = 0.5f;
     float currentAmbient2Volume = 0.5f;
     float previousAmient1Volume = 0;

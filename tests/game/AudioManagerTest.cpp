@@ -6,7 +6,7 @@
 #include "audio/AudioToAnimation.h"
 #include "audio/AudioToButton.h"
 #include "audio/AudioToToggle.h"
-#include "audio/SoundSource.h"
+#include "engine/audio/AudioSource.h"
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Preferences.h"
@@ -56,7 +56,7 @@ TEST_F(AudioManagerTest, FirstStartSwitchesMusicAndEffectsOn) {
     EXPECT_FALSE(audioManager->isMuteFX);
     EXPECT_EQ(PlaysOf("music_ambient"), 2);
     EXPECT_TRUE(audioManager->ambient1Source()->isPlaying());
-    EXPECT_TRUE(audioManager->ambient1Source()->loop);
+    EXPECT_TRUE(audioManager->ambient1Source()->loop());
 }
 
 TEST_F(AudioManagerTest, MutedMusicIsSilentAtOnceButVoiceStillPlays) {
@@ -107,8 +107,8 @@ TEST_F(AudioManagerTest, MusicPerScene) {
         EXPECT_FLOAT_EQ(A2(), c.a2);
     }
     // Ambient 2 keeps the fish track after the fish minigame.
-    ASSERT_TRUE(audioManager->ambient2Source()->clip);
-    EXPECT_EQ(audioManager->ambient2Source()->clip->Name(), "music_underwater");
+    ASSERT_TRUE(audioManager->ambient2Source()->clip());
+    EXPECT_EQ(audioManager->ambient2Source()->clip()->Name(), "music_underwater");
     EXPECT_TRUE(audioManager->ambient2Source()->isPlaying());
 
     audioManager->OnSceneLoad(SceneNames::BIGBANG);
@@ -146,7 +146,7 @@ TEST_F(AudioManagerTest, VoiceClipsDuckTheMusicAndTheLastOneRestoresIt) {
     // A second clip at 1 s, 1 s long: its restore replaces the first one's.
     Seconds(0.4f);
     audioManager->PlayTextSound(MakeClip("tweede", 1.0f));
-    EXPECT_EQ(audioManager->textSource()->clip->Name(), "tweede");
+    EXPECT_EQ(audioManager->textSource()->clip()->Name(), "tweede");
     Seconds(1.9f);  // 2.9 s: 1 s after the second clip has not yet passed
     EXPECT_TRUE(audioManager->IsRestorePending());
     EXPECT_LE(A1(), 0.01f);
@@ -165,7 +165,7 @@ TEST_F(AudioManagerTest, AnimationSoundsCycleInOrder) {
     std::string order;
     for (int i = 0; i < 5; ++i) {
         helper.PlayNextAudio();
-        order += audioManager->effectsSource()->clip->Name();
+        order += audioManager->effectsSource()->clip()->Name();
     }
     EXPECT_EQ(order, "abcab");
     helper.mute = true;
@@ -207,10 +207,10 @@ TEST_F(AudioManagerTest, ButtonAndToggleClicks) {
     Frames(1);  // the helpers bind in Start
 
     button.Press();
-    EXPECT_EQ(audioManager->buttonSource()->clip->Name(), "klik");
+    EXPECT_EQ(audioManager->buttonSource()->clip()->Name(), "klik");
     EXPECT_FLOAT_EQ(audioManager->buttonSource()->volume(), 0.7f);
     plain.Press();
-    EXPECT_EQ(audioManager->buttonSource()->clip->Name().rfind("plop", 0), 0u);
+    EXPECT_EQ(audioManager->buttonSource()->clip()->Name().rfind("plop", 0), 0u);
     EXPECT_FLOAT_EQ(audioManager->buttonSource()->volume(), 0.5f);
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -1,7 +1,7 @@
 // Clip names of spoken texts, single texts and the full-question sequence
 // with its answer highlights, on the virtual clock.
 #include "GameFixture.h"
-#include "audio/SoundSource.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 
 namespace gametest {
@@ -62,7 +62,7 @@ private:
 TEST_F(ReadAloudTest, SingleTextPlaysItsClipOrNothing) {
     AddVoiceClip("Wat is 5 + 3?", 1.5f);
     EXPECT_FLOAT_EQ(data->PlaySingleText("Wat is 5 + 3?"), 1.5f);
-    EXPECT_EQ(audioManager->textSource()->clip->Name(), "watis53");
+    EXPECT_EQ(audioManager->textSource()->clip()->Name(), "watis53");
     EXPECT_TRUE(audioManager->textSource()->isPlaying());
     const auto before = audio->Played().size();
     EXPECT_FLOAT_EQ(data->PlaySingleText("Zonder opname"), 0.0f);
