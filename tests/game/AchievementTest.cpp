@@ -2,6 +2,10 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "achievements/Achievement.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace gametest {
 namespace {
@@ -101,6 +105,23 @@ TEST_F(AchievementCheckTest, AnEersteNeverEarnsFrench) {
     for (const C french : {C::French10Questions, C::French20Questions, C::French30Questions})
         EXPECT_EQ(std::count(fresh.begin(), fresh.end(), french), 0);
     EXPECT_EQ(fresh, (std::vector<C>{C::Math30Questions, C::Language30Questions, C::Science30Questions}));
+}
+
+
+TEST_F(AchievementCheckTest, DisplayShowsTitleAndTheEarnedOrPlainPicture) {
+    auto definition = std::make_shared<AchievementData>(19, "Points40InGame");
+    definition->title = "40 punten in een spel";
+    definition->spriteEnabled = engine::Sprite::Solid("sprite_medal_19", 2, 2, 255, 200, 0);
+    definition->spriteDisabled = engine::Sprite::Solid("sprite_medal_19_off", 2, 2, 120, 120, 120);
+    auto& item = engine::GameObject::Create("Achievement");
+    auto& element = item.AddComponent<Achievement>();
+    element.achievementImage = &engine::GameObject::Create("Image", &item).AddComponent<engine::Image>();
+    element.achievementText = &engine::GameObject::Create("Title", &item).AddComponent<engine::Text>();
+    for (const bool achieved : {true, false}) {
+        element.SetData(definition, achieved);
+        EXPECT_EQ(element.achievementText->text(), "40 punten in een spel");
+        EXPECT_EQ(element.achievementImage->sprite(), achieved ? definition->spriteEnabled : definition->spriteDisabled);
+    }
 }
 
 } // namespace

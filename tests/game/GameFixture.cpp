@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -124,14 +125,15 @@ bool GameTest::FramesUntil(const std::function<bool()>& pred, int maxFrames) {
 }
 
 void GameTest::Settle() {
-    // A job is counted only once it started on a worker, so a quiet counter
-    // must hold for a few frames in a row.
-    int quiet = 0;
-    for (int i = 0; i < 2000 && quiet < 5; ++i) {
+    // Workers finish, then their result steps run in the next frame and may
+    // queue follow-up jobs: repeat until nothing is queued, running or posted.
+    Frames(1);
+    for (int i = 0; i < 1000; ++i) {
+        engine::ThreadPool::Shared().WaitIdle();
+        if (MainThreadDispatcher::Pending().IsEmpty() && db->threadCounter.load() <= 0) return;
         Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        quiet = db->threadCounter.load() <= 0 && MainThreadDispatcher::Pending().IsEmpty() ? quiet + 1 : 0;
     }
+    ADD_FAILURE() << "database jobs did not settle";
 }
 
 PlayerPtr GameTest::AddPlayer(const std::string& name, QuestionGrade grade, int avatarId) {

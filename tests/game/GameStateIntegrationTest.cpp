@@ -60,8 +60,14 @@ protected:
 
 TEST_F(GameStateIntegrationTest, PlayersAnswersAndProgressSurviveARestart) {
     Boot();
-    // The persistent object survives the load of the next scene, once.
+    // The persistent object survives the load of the next scene, and a
+    // second BigBang does not make another one.
     EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
+    ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::BIGBANG));
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::VERSIONCHECK; }));
+    EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<DBManager>().size(), 1u);
+    EXPECT_EQ(GameManagers::Find(), managers);
 
     int done = 0;
     auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });

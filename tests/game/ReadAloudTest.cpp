@@ -2,7 +2,10 @@
 // with its answer highlights, on the virtual clock.
 #include "GameFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "audio/ReadTextOnClick.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace gametest {
 namespace {
@@ -132,6 +135,30 @@ TEST_F(ReadAloudTest, StopLeavesTheHighlightThatIsOn) {
     EXPECT_FALSE(audioManager->textSource()->isPlaying());
     Until(5.0f);
     EXPECT_EQ(On(), "0");
+}
+
+
+TEST_F(ReadAloudTest, ReadButtonPlaysOneTextAndTheSequenceGoesOn) {
+    AddVoiceClip("Vraag", 1.0f);
+    AddVoiceClip("blauw", 0.5f);
+    AddVoiceClip("Lees mij", 0.5f);
+    engine::Button* button = nullptr;
+    engine::Object::Instantiate([&](engine::GameObject* parent) -> engine::GameObject& {
+        auto& o = engine::GameObject::Create("ReadButton", parent);
+        button = &o.AddComponent<engine::Button>();
+        auto& label = engine::GameObject::Create("Label", &o).AddComponent<engine::Text>();
+        label.SetText("Lees mij!");
+        o.AddComponent<ReadTextOnClick>().text = &label;
+        return o;
+    });
+    Mark();
+    data->PlayFullQuestion(0.5f, MakeQuestion("Vraag", {"blauw"}), highlights);
+    Until(0.8f);
+    button->Press();
+    EXPECT_EQ(audioManager->textSource()->clip()->Name(), "leesmij");
+    Until(2.2f);  // the sequence's own wait ends and it reads the answer
+    EXPECT_EQ(Plays("blauw"), 1);
+    EXPECT_EQ(Plays("leesmij"), 1);
 }
 
 } // namespace
