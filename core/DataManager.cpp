@@ -28,6 +28,7 @@ void DataManager::Awake() {
     audioManager = GetComponent<AudioManager>();
     achievementManager = GetComponent<AchievementManager>();
 
+    dbManagerRef_ = dbManager;
     if (dbManager) {
         dbManager->dataManager = this;
         auto& s = storeSubscriptions_;
@@ -60,7 +61,7 @@ void DataManager::OnDestroy() {
     storeSubscriptions_.clear();
     sceneLoaded_.Reset();
     trackingFound_.Reset();
-    if (dbManager && dbManager->dataManager == this) dbManager->dataManager = nullptr;
+    if (dbManagerRef_ && dbManagerRef_->dataManager == this) dbManagerRef_->dataManager = nullptr;
 }
 
 // ---- players ----

@@ -186,6 +186,8 @@ private:
     std::map<PlayerPtr, bool> questionFaultyAsked;
     engine::Ref<HolimoTrackableEventHandler> holimoTrackableEventHandler;
 
+    // The store may go first when the persistent object is torn down.
+    engine::Ref<DBManager> dbManagerRef_;
     engine::TaskHandle delayedSceneLoad_;
     engine::TaskHandle fullQuestion_;
     engine::TaskHandle startPlayerSet_;
