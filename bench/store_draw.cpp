@@ -4,7 +4,7 @@
 //   bench_store_draw [draws per case, default 300]
 #include <cstdlib>
 
-#include "StoreBench.h"
+#include "store_common.h"
 
 using namespace storebench;
 
@@ -14,7 +14,9 @@ std::vector<BankQuestion> MakeBank(int size) {
     bank.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
         BankQuestion q{static_cast<QuestionGrade>(i % 8), static_cast<QuestionCourse>((i / 8) % 4),
-                       "Vraag nummer " + std::to_string(i) + "#met een tweede regel", i % 3 == 0, i % 2 == 0, {}};
+                       "Vraag nummer " + std::to_string(i) + "#met een tweede regel",
+                       // Every grade and course gets typed and minigame questions.
+                       (i / 32) % 3 == 0, (i / 32) % 2 == 0, {}};
         for (int a = 0; a < 4; ++a) q.answers.push_back({"Antwoord " + std::to_string(a), a == 0});
         bank.push_back(std::move(q));
     }
@@ -51,7 +53,14 @@ int main(int argc, char** argv) {
                     answered = false;
                     const auto start = Clock::now();
                     store.db->GetQuestionOfTypeWithGradeAndCourseId(type, grade, course);
-                    Store::PumpUntil([&] { return answered; });
+                    // The bank covers every type, grade and course, so an answer always comes.
+                    Store::PumpUntil([&] {
+                        if (Clock::now() - start > std::chrono::seconds(30)) {
+                            std::fprintf(stderr, "no answers after 30 s\n");
+                            std::exit(1);
+                        }
+                        return answered;
+                    });
                     latencies.push_back(Ms(Clock::now() - start));
                     Store::PumpUntil([&] { return store.db->threadCounter.load() == 0; });  // the stamp too
                 }

@@ -6,7 +6,7 @@
 //   bench_store_players [repetitions, default 50]
 #include <cstdlib>
 
-#include "StoreBench.h"
+#include "store_common.h"
 
 using namespace storebench;
 

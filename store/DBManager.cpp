@@ -97,9 +97,16 @@ void DBManager::Job(Query query, Step step) {
     Job(std::move(query), NoFollowUps{}, std::move(step));
 }
 
-Player* DBManager::FindLoadedPlayer(int playerId) const {
-    if (!dataManager) return nullptr;
-    for (const auto& p : dataManager->playersAll)
+PlayerRegistry* DBManager::Registry() {
+    // The game-state manager may join the object after this component woke.
+    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
+    return dataManager;
+}
+
+Player* DBManager::FindLoadedPlayer(int playerId) {
+    PlayerRegistry* registry = Registry();
+    if (!registry) return nullptr;
+    for (const auto& p : registry->playersAll)
         if (p && p->id == playerId) return p.get();
     return nullptr;
 }
@@ -135,7 +142,7 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
             if (!error.empty()) {
                 setupState = SetupState::Failed;
                 setupError = error;
-                engine::Log::Error("DBManager - Setup : the database could not be prepared: " + error);
+                engine::Log::Error("CATCH : DBManager - Setup : the database could not be prepared: " + error);
                 OnSetupFailed(setupError);
                 return;
             }
@@ -154,7 +161,7 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
 void DBManager::GetAllAchievements() {
     Job([](SqliteConnection& c) { return PlayerQueries::GetAllAchievements(c); },
         [this](std::vector<AchievementDataPtr>& list) {
-            if (dataManager) dataManager->achievementDatas = std::move(list);
+            if (PlayerRegistry* registry = Registry()) registry->achievementDatas = std::move(list);
             OnAchievementsAllLoaded();
         });
 }

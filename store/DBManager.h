@@ -128,7 +128,8 @@ private:
     void Job(Query query, Step step);
 
     // Runs on the main thread inside a result step.
-    Player* FindLoadedPlayer(int playerId) const;
+    PlayerRegistry* Registry();
+    Player* FindLoadedPlayer(int playerId);
     void JobQueued();
     void JobLeft();
 

@@ -78,7 +78,9 @@ TEST_F(StoreTest, SetupFailureIsReportedAndStoreCallsStaySafe) {
         EXPECT_FALSE(db->setupError.empty());
         EXPECT_TRUE(db->dbPath.empty());
         EXPECT_EQ(db->threadCounter.load(), 0);
-        EXPECT_TRUE(engine::Log::CapturedContains("DBManager - Setup : the database could not be prepared: "));
+        const auto lines = CatchLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("CATCH : DBManager - Setup : the database could not be prepared: ", 0), 0u) << lines[0];
         EXPECT_FALSE(fs::exists(copy));
 
         engine::Log::ClearCaptured();

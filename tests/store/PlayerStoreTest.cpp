@@ -201,8 +201,8 @@ TEST_F(PlayerStore, UpdatesWriteTheValuesOfTheMomentOfTheCall) {
 
 TEST_F(PlayerStore, DeletingAPlayerKeepsItsWronglyAnsweredQuestions) {
     EventJournal journal(*db);
-    const int id = AddPlayerAndSettle("Mila", QuestionGrade::Tweede, journal);
     const int keep = AddPlayerAndSettle("Noor", QuestionGrade::Tweede, journal);
+    const int id = AddPlayerAndSettle("Mila", QuestionGrade::Tweede, journal);  // the highest id
     const Player mila(id, QuestionGrade::Tweede, "Mila", DateTime(), 1, 0, 0, 0, 0);
     Question q1, q3;
     q1.id = 1;
@@ -236,7 +236,8 @@ TEST_F(PlayerStore, DeletingAPlayerKeepsItsWronglyAnsweredQuestions) {
 
     // A new player never inherits the deleted one's id and its leftovers.
     const int next = AddPlayerAndSettle("Nieuw", QuestionGrade::Tweede, journal);
-    EXPECT_NE(next, id);
+    EXPECT_GT(next, id);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PlayerFaultyQuestion WHERE playerId = " + std::to_string(next)), 0);
 }
 
 TEST_F(PlayerStore, EmptyPlayerTableGivesAnEmptyList) {
