@@ -121,6 +121,7 @@ SpritePtr ShowcaseArt::Chevron(Color color) {
 }
 
 SpritePtr ShowcaseArt::Speaker(Color color) {
+    if (auto s = FromAssets("sprite_icon_read_aloud")) return s;
     const int n = 64;
     ShapeRaster r(n, n);
     constexpr float pi = std::numbers::pi_v<float>;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -74,6 +75,14 @@ bool ShowcaseController::Play(const std::string& name) {
     if (!clip) return false;
     engine::AudioDevice::Current().Play(clip, Volume(), false);
     return true;
+}
+
+void ShowcaseController::SetSoundButtons(bool on) {
+    if (engine::CanvasGroup* g = soundButtons.get()) {
+        g->SetInteractable(on);
+        g->SetAlpha(on ? 1.0f : 0.45f);
+    }
+    Say(on ? "Geluidsknoppen aan" : "Geluidsknoppen uit");
 }
 
 void ShowcaseController::Say(const std::string& text) {

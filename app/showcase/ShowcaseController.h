@@ -13,6 +13,7 @@
 namespace engine {
 class Animator;
 class Button;
+class CanvasGroup;
 class Slider;
 class Text;
 class Toggle;
@@ -31,6 +32,7 @@ public:
     engine::Ref<engine::Animator> card;
     engine::Ref<engine::Slider> volume;
     engine::Ref<engine::Toggle> musicSwitch;
+    engine::Ref<engine::CanvasGroup> soundButtons;
     std::string musicClip = "music_ambient";
 
     int clicks() const { return clicks_; }
@@ -41,6 +43,8 @@ public:
     void ChooseMusic(const std::string& name);
     void SetMusic(bool on);
     void ToggleCard();
+    // Locks and greys out the sound buttons, or frees them.
+    void SetSoundButtons(bool on);
     void Say(const std::string& text);
     // Keeps a subscription for as long as the showcase lives.
     void Keep(engine::Subscription subscription);

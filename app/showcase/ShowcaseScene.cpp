@@ -18,6 +18,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -93,8 +94,8 @@ void BuildWorld() {
         GameObject& tile = GameObject::Create("Tile " + std::to_string(i + 1), &tiles);
         tile.transform().SetLocalPosition(ring[i]);
         auto& quad = tile.AddComponent<QuadRenderer>();
-        quad.sprite = bonus ? ShowcaseArt::Tile("showcase_tile_bonus", P::Yellow, "", true)
-                            : ShowcaseArt::Tile(std::string("showcase_tile_") + c.name, c.color, c.label, false);
+        quad.sprite = bonus ? ShowcaseArt::Tile("sprite_tile_bonus", P::Yellow, "", true)
+                            : ShowcaseArt::Tile(std::string("sprite_tile_") + c.name, c.color, c.label, false);
         quad.size = {1.2f, 1.2f};
     }
 
@@ -102,7 +103,7 @@ void BuildWorld() {
     for (std::size_t k = 0; k < pawnColors.size(); ++k) {
         GameObject& pawn = GameObject::Create("Pawn " + std::to_string(k + 1), &world);
         auto& quad = pawn.AddComponent<QuadRenderer>();
-        quad.sprite = ShowcaseArt::Pawn("showcase_pawn_" + std::to_string(k + 1), pawnColors[k]);
+        quad.sprite = ShowcaseArt::Pawn("sprite_pawn_" + std::to_string(k + 1), pawnColors[k]);
         quad.billboard = true;
         quad.size = {0.62f, 0.93f};
         quad.sortingOrder = 1;
@@ -203,11 +204,12 @@ void BuildWidgetPanel(GameObject& root, ShowcaseController& ctl) {
     W::Rect(read.gameObject()).SetAnchors({0, 0}, {0.5f, 1});
     W::Rect(read.gameObject()).SetSizeDelta({0, 0});
     read.SetIsOn(true);
-    Toggle& hints = W::MakeCheckBox(checks, "Toggle Hints", "Tips tonen", P::Teal);
+    Toggle& hints = W::MakeCheckBox(checks, "Toggle Sounds", "Geluiden aan", P::Teal);
     W::Rect(hints.gameObject()).SetAnchors({0.5f, 0}, {1, 1});
     W::Rect(hints.gameObject()).SetSizeDelta({0, 0});
     ctl.Keep(read.onValueChanged.Subscribe([&ctl](bool on) { ctl.Say(on ? "Voorlezen aan" : "Voorlezen uit"); }));
-    ctl.Keep(hints.onValueChanged.Subscribe([&ctl](bool on) { ctl.Say(on ? "Tips aan" : "Tips uit"); }));
+    hints.SetIsOn(true);
+    ctl.Keep(hints.onValueChanged.Subscribe([&ctl](bool on) { ctl.SetSoundButtons(on); }));
 
     GameObject& grades = W::FormRow(content, "Row Grade", "Klas");
     auto& group = grades.AddComponent<ToggleGroup>();
@@ -288,17 +290,18 @@ void BuildPlayersPanel(GameObject& root) {
     struct Player {
         const char* name;
         const char* grade;
+        int gradeNumber, avatar;
         Color color, hair;
         int score;
     };
-    const std::array<Player, 8> players{{{"Zo\u00eb", "Eerste leerjaar", P::Pink, Color::FromHex(0x6B3E26), 128},
-                                         {"Ma\u00efté", "Derde leerjaar", P::Blue, Color::FromHex(0x2E2236), 97},
-                                         {"Noah", "Kleuter", P::Yellow, Color::FromHex(0xD9A441), 64},
-                                         {"Ren\u00e9e", "Vijfde leerjaar", P::Green, Color::FromHex(0x8A4B2A), 151},
-                                         {"Jef", "Tweede leerjaar", P::Orange, Color::FromHex(0x4A3426), 42},
-                                         {"Lotte", "Zesde leerjaar", P::Purple, Color::FromHex(0xE0B25C), 188},
-                                         {"Finn", "Vierde leerjaar", P::Coral, Color::FromHex(0x3A2A20), 73},
-                                         {"Mama", "Ouder", P::Teal, Color::FromHex(0x5A3A2A), 210}}};
+    const std::array<Player, 8> players{{{"Zo\u00eb", "Eerste leerjaar", 1, 4, P::Pink, Color::FromHex(0x6B3E26), 128},
+                                         {"Ma\u00eft\u00e9", "Derde leerjaar", 3, 12, P::Blue, Color::FromHex(0x2E2236), 97},
+                                         {"Noah", "Kleuter", 0, 7, P::Yellow, Color::FromHex(0xD9A441), 64},
+                                         {"Ren\u00e9e", "Vijfde leerjaar", 5, 9, P::Green, Color::FromHex(0x8A4B2A), 151},
+                                         {"Jef", "Tweede leerjaar", 2, 15, P::Orange, Color::FromHex(0x4A3426), 42},
+                                         {"Lotte", "Zesde leerjaar", 6, 3, P::Purple, Color::FromHex(0xE0B25C), 188},
+                                         {"Finn", "Vierde leerjaar", 4, 18, P::Coral, Color::FromHex(0x3A2A20), 73},
+                                         {"Mama", "Ouder", 7, 5, P::Teal, Color::FromHex(0x5A3A2A), 210}}};
     for (std::size_t i = 0; i < players.size(); ++i) {
         const Player& p = players[i];
         GameObject& entry = W::Node(std::string("Player ") + p.name, content);
@@ -311,7 +314,8 @@ void BuildPlayersPanel(GameObject& root) {
         GameObject& face = W::Node("Avatar", entry);
         W::Rect(face).SetBox({0, 0.5f}, {12, 0}, {76, 76});
         auto& faceImg = face.AddComponent<Image>();
-        faceImg.SetSprite(ShowcaseArt::Face("showcase_face_" + std::to_string(i + 1), p.color, p.hair));
+        faceImg.SetSprite(ShowcaseArt::Face("sprite_avatar_grade" + std::to_string(p.gradeNumber) + "_" + std::to_string(p.avatar),
+                                            p.color, p.hair));
         faceImg.SetRaycastTarget(false);
         Text& n = W::Label(entry, "Name", p.name, 36, P::Ink, TextAnchor::LowerLeft, true);
         W::Rect(n.gameObject()).Stretch(104, 8, 110, 46);
@@ -346,13 +350,16 @@ void BuildPlayersPanel(GameObject& root) {
     gl.cellSize = {84, 84};
     gl.spacing = {14, 14};
     gl.childAlignment = TextAnchor::MiddleCenter;
-    const std::array<Color, 4> medalColors{P::Yellow, P::Coral, P::Blue, P::Green};
+    // The last one is not earned yet: grey.
+    const std::array<Color, 4> medalColors{P::Yellow, P::Coral, P::Blue, Color::FromHex(0xD8D2E3)};
+    const std::array<int, 4> medalNumbers{0, 3, 8, 19};
     for (int i = 0; i < 4; ++i) {
         GameObject& m = W::Node("Medal " + std::to_string(i + 1), grid);
         auto& img = m.AddComponent<Image>();
-        img.SetSprite(ShowcaseArt::Star("showcase_medal_" + std::to_string(i + 1), medalColors[static_cast<std::size_t>(i)]));
+        const bool earned = i < 3;
+        const std::string medal = "sprite_medal_" + std::to_string(medalNumbers[static_cast<std::size_t>(i)]) + (earned ? "" : "_off");
+        img.SetSprite(ShowcaseArt::Star(medal, medalColors[static_cast<std::size_t>(i)]));
         img.SetPreserveAspect(true);
-        if (i == 3) img.SetColor(Color{255, 255, 255, 90});
     }
 }
 
@@ -452,6 +459,7 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
     W::Rect(icon).SetBox({0, 0}, {30, 16}, {44, 44});
     auto& iconImg = icon.AddComponent<Image>();
     iconImg.SetSprite(ShowcaseArt::Speaker(P::Purple));
+    iconImg.SetPreserveAspect(true);
     iconImg.SetRaycastTarget(false);
     Text& title = W::Label(bar.gameObject(), "Title", "Geluiden", 36, P::Purple, TextAnchor::MiddleLeft, true);
     W::Rect(title.gameObject()).SetBox({0, 0}, {82, 12}, {300, 52});
@@ -465,6 +473,8 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
 
     GameObject& grid = W::Node("Sounds", bar.gameObject());
     W::Rect(grid).Stretch(26, 74, 26, 18);
+    // One group greys out and locks the whole row of sound buttons.
+    ctl.soundButtons = &grid.AddComponent<CanvasGroup>();
     auto& gl = grid.AddComponent<GridLayoutGroup>();
     gl.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
     gl.constraintCount = 7;

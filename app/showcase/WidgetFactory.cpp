@@ -9,6 +9,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -105,7 +106,9 @@ Toggle& WidgetFactory::MakeCheckBox(GameObject& parent, const std::string& name,
     toggle.SetGraphic(&check);
 
     Text& label = Label(o, "Label", text, 34, P::Ink);
-    Rect(label.gameObject()).Stretch(68, 0, 0, 0);
+    Rect(label.gameObject()).Stretch(66, 0, 0, 0);
+    label.SetWrap(false);
+    label.SetBestFit(true, 22);
 
     auto& look = o.AddComponent<ToggleLook>();
     look.toggle = &toggle;
@@ -210,6 +213,7 @@ Slider& WidgetFactory::MakeSlider(GameObject& parent, const std::string& name, C
 InputField& WidgetFactory::MakeInput(GameObject& parent, const std::string& name, const std::string& placeholder) {
     GameObject& o = Node(name, parent);
     FieldBackground(o);
+    o.AddComponent<RectMask>(); // long names stay inside the field
     auto& field = o.AddComponent<InputField>();
     field.pressedScale = 1.0f;
     Text& hint = Label(o, "Placeholder", placeholder, 32, P::SoftInk);

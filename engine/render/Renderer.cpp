@@ -136,7 +136,31 @@ int Renderer::Height() const {
     return h;
 }
 
-void Renderer::SetDrawColor(Color c) { SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a); }
+void Renderer::SetDrawColor(Color c) {
+    // Opaque colours replace what is below: the same picture, and the software
+    // renderer skips the per-pixel blending.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+bool Renderer::CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
+    const int x = static_cast<int>(src.x), y = static_cast<int>(src.y);
+    const Sprite::RegionInfo info =
+        sprite.Analyse(x, y, static_cast<int>(std::ceil(src.Right())) - x, static_cast<int>(std::ceil(src.Bottom())) - y);
+    lastCopyOpaque_ = info.opaque;
+    // A stretched piece of one colour (the middle of a nine-slice panel) is a
+    // filled rectangle; the software renderer fills many times faster than it scales.
+    if (!info.uniform || dst.w < 1 || dst.h < 1) return false;
+    FillRect(dst, info.color * tint);
+    return true;
+}
+
+void Renderer::SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const {
+    const bool replace = lastCopyOpaque_ && tint.a == 255 && !rotated; // a turned copy has transparent corners
+    SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+}
 
 SDL_Texture* Renderer::Texture(const Sprite& sprite) const {
     SDL_Texture* texture = sprite.TextureFor(renderer_, serial_);
@@ -197,8 +221,9 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
         return;
     }
 
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
+    if (angleDegrees == 0.0f && CopyAsFill(sprite, whole, dst, tint)) return;
+    SetCopyBlend(texture, tint, angleDegrees != 0.0f);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (angleDegrees == 0.0f) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &d);
@@ -211,10 +236,10 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
 void Renderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
+    if (CopyAsFill(sprite, src, dst, tint)) return;
     SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    SetCopyBlend(texture, tint, false);
     const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
                      static_cast<int>(std::ceil(src.h))};
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
@@ -281,10 +306,16 @@ void Renderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> verti
     if (vertices.empty()) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
     SDL_Texture* tex = texture ? Texture(*texture) : nullptr;
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     if (tex) {
+        opaque = opaque && texture->Analyse(0, 0, texture->width, texture->height).opaque;
         // Vertex colours carry the tint; the texture itself must not add one.
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
+        // Untextured triangles take the renderer's blend mode.
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     std::vector<SDL_Vertex> sdl(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {

@@ -91,6 +91,9 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
     void ApplyClip();
     SDL_Texture* Texture(const Sprite& sprite) const;
+    // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
+    bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
+    void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
     void SetDrawColor(Color c);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -101,6 +104,7 @@ private:
     std::uint64_t frames_ = 0;
     std::vector<RectF> clips_;
     RenderQuality quality_;
+    bool lastCopyOpaque_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -92,8 +93,37 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, std::uint64_t rendererSe
     return texture;
 }
 
+Sprite::RegionInfo Sprite::Analyse(int x, int y, int w, int h) const {
+    RegionInfo info;
+    if (!surface_) return info;
+    const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
+    const int x1 = std::clamp(x + w, 0, width), y1 = std::clamp(y + h, 0, height);
+    if (x1 <= x0 || y1 <= y0) return info;
+    std::lock_guard lock(mutex_);
+    for (const auto& r : regions_)
+        if (r.x == x0 && r.y == y0 && r.w == x1 - x0 && r.h == y1 - y0) return r.info;
+    // RGBA32 is R, G, B, A in memory order.
+    const auto* row0 = static_cast<const std::uint8_t*>(surface_->pixels) + y0 * surface_->pitch + x0 * 4;
+    const Color first{row0[0], row0[1], row0[2], row0[3]};
+    info.opaque = true;
+    info.uniform = true;
+    for (int py = y0; py < y1 && (info.opaque || info.uniform); ++py) {
+        const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch + x0 * 4;
+        for (int px = x0; px < x1; ++px, p += 4) {
+            if (p[3] != 255) info.opaque = false;
+            if (p[0] != first.r || p[1] != first.g || p[2] != first.b || p[3] != first.a) info.uniform = false;
+        }
+    }
+    if (info.uniform) info.color = first;
+    // A picture is drawn by few distinct parts (whole, nine-slice pieces, fill bars).
+    if (regions_.size() >= 32) regions_.erase(regions_.begin());
+    regions_.push_back({x0, y0, x1 - x0, y1 - y0, info});
+    return info;
+}
+
 void Sprite::Invalidate() {
     std::lock_guard lock(mutex_);
+    regions_.clear();
     for (const auto& t : textures_)
         if (Renderer::IsAlive(t.serial)) SDL_DestroyTexture(t.texture);
     textures_.clear();

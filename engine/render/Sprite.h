@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Color.h"
+
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
@@ -40,9 +42,18 @@ public:
     // Pixels as 32-bit RGBA (SDL_PIXELFORMAT_RGBA32).
     SDL_Surface* Surface() const { return surface_; }
 
+    // What a part of the picture holds (pixels, clamped to the picture), so a
+    // renderer can take a faster way: fully opaque, or one colour throughout.
+    struct RegionInfo {
+        bool opaque = false;
+        bool uniform = false;
+        Color color; // the one colour, when uniform
+    };
+    RegionInfo Analyse(int x, int y, int w, int h) const;
+
     // The texture for this renderer, made on first use. Renderer thread only.
     SDL_Texture* TextureFor(SDL_Renderer* renderer, std::uint64_t rendererSerial) const;
-    // Call after changing the surface's pixels: textures are made again.
+    // Call after changing the surface's pixels: textures and analyses are made again.
     void Invalidate();
 
 private:
@@ -53,6 +64,11 @@ private:
     SDL_Surface* surface_ = nullptr;
     mutable std::mutex mutex_;
     mutable std::vector<CachedTexture> textures_;
+    struct CachedRegion {
+        int x, y, w, h;
+        RegionInfo info;
+    };
+    mutable std::vector<CachedRegion> regions_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

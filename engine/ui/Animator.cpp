@@ -105,6 +105,15 @@ void Animator::Apply() {
         auto* group = GetComponent<CanvasGroup>();
         if (!group) group = &gameObject().AddComponent<CanvasGroup>();
         group->SetAlpha(alpha());
+        // A hidden pop-up must not swallow taps meant for the screen under it.
+        const bool invisible = group->alpha() <= 0.0f;
+        if (invisible && group->blocksRaycasts()) {
+            group->SetBlocksRaycasts(false);
+            fadedOut_ = true;
+        } else if (!invisible && fadedOut_) {
+            group->SetBlocksRaycasts(true);
+            fadedOut_ = false;
+        }
     }
 }
 

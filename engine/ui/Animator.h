@@ -3,7 +3,8 @@
 // code sets, and tween clips bound to them that move (offset), scale, fade
 // (through a CanvasGroup) and turn the object. Each bound parameter plays on
 // a layer of its own; the layers' offsets add up, their scales and alphas
-// multiply, so a "Show" slide and a "Shake" wobble combine.
+// multiply, so a "Show" slide and a "Shake" wobble combine. Faded out
+// completely, the object lets the pointer through to what lies beneath.
 #include <map>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ private:
 
     AnimatorParameters parameters_;
     std::vector<Layer> layers_;
+    bool fadedOut_ = false; // this animator stopped the group blocking the pointer
 };
 
 } // namespace engine

@@ -154,6 +154,11 @@ void EventSystem::ProcessFrame() {
     auto& s = S();
     const std::uint64_t frame = Time::frameCount();
     if (frame == s.lastFrame) return;
+    // The clock went back (the engine was reset): pointers and focus of the old run are gone.
+    if (s.lastFrame != ~std::uint64_t{0} && frame < s.lastFrame) {
+        s.pointers.clear();
+        s.selected = nullptr;
+    }
     s.lastFrame = frame;
 
     const auto& touches = Input::touches();

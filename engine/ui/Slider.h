@@ -20,6 +20,9 @@ public:
     // The pointer was lifted after pressing or dragging (store the value then).
     Event<float> onPointerUp;
 
+    // No press shrink: the slider must stay where the finger measures it.
+    Slider() { pressedScale = 1.0f; }
+
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     bool wholeNumbers() const { return whole_; }

@@ -14,6 +14,8 @@ std::optional<RectF> ScreenRect(const GameObject& object);
 // True when a raycast target of an active canvas is under the point (the
 // board must not react to a tap on a widget).
 bool IsPointerOverUI(float x, float y);
+// The same for the fingers on the screen, or without any for the mouse where it is now.
+bool IsPointerOverUI();
 // The topmost raycast target under the point, as a pointer would hit it; null when none.
 GameObject* RaycastTopmost(float x, float y);
 

@@ -167,3 +167,22 @@ TEST_F(ShowcaseTest, OffscreenPictureShowsTheTextsAndImagesOfTheTree) {
     EXPECT_TRUE(clickLabelDrawn) << kClickText << " is not in the picture";
     EXPECT_GE(imagesDrawn + spritesDrawn, 10) << imagesDrawn << " filled and " << spritesDrawn << " sprite images";
 }
+
+TEST_F(ShowcaseTest, TextTypedIntoAFieldArrivesWithItsDiacritics) {
+    const json tree = session.Send({{"cmd", "tree"}, {"inactive", false}});
+    // The first empty field (the name field; a later one masks what it gets).
+    std::string field;
+    for (const auto& o : tree["objects"])
+        if (Has(o, "InputField") && o.value("value", "x").empty()) {
+            field = o["path"];
+            break;
+        }
+    ASSERT_FALSE(field.empty()) << "no empty input field in the scene";
+
+    const json typed = session.Send({{"cmd", "type"}, {"path", field}, {"value", "Zoë"}});
+    ASSERT_TRUE(typed.value("ok", false)) << typed.dump();
+    EXPECT_TRUE(typed.value("hitsTarget", false)) << "the tap to focus went to " << typed.value("hit", "");
+    const json after = session.Send({{"cmd", "object"}, {"path", field}});
+    EXPECT_TRUE(after["object"].value("focused", false));
+    EXPECT_EQ(after["object"].value("value", ""), "Zoë");
+}

@@ -147,6 +147,7 @@ TEST_F(TaskTest, TasksStopWhenTheirObjectIsDeactivatedOrDestroyedButNotWhenDisab
         EXPECT_EQ(h.IsRunning(), c.keepsRunning);
         EXPECT_EQ(freed, !c.keepsRunning);
         EXPECT_EQ(ticks, c.ticks);
+        Engine::Reset();  // a task still running must go while `ticks` and `freed` exist
     }
     // An inactive object starts nothing.
     auto& off = GameObject::Create("Off");

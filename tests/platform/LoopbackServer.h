@@ -100,9 +100,12 @@ private:
         const std::string response = std::string("HTTP/1.1 ") + (missing ? "404 Not Found" : "200 OK") +
                                      "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
                                      "\r\nConnection: close\r\n\r\n" + body;
+        {
+            // Recorded before answering: the client may look as soon as the answer is in.
+            std::lock_guard lock(mutex_);
+            received_.push_back(std::move(r));
+        }
         ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-        std::lock_guard lock(mutex_);
-        received_.push_back(std::move(r));
     }
 
     int fd_ = -1;

@@ -199,3 +199,41 @@ TEST(OffscreenRender, ATranslucentRoundedRectangleBlendsOnceEverywhereAndCutsIts
         }
     EXPECT_GT(arc, 4 * 600); // most of each 30×30 corner square is inside its arc
 }
+
+// Opaque and one-coloured pictures take faster ways; what shows must not change.
+TEST(OffscreenRender, TintsHolesAndTranslucencyShowTheSameWhicheverWayAPictureIsDrawn) {
+    auto renderer = Renderer::CreateOffscreen(120, 40);
+    ASSERT_NE(renderer, nullptr);
+    auto white = Sprite::Solid("white", 4, 4, 255, 255, 255);
+    auto holed = Sprite::Solid("holed", 2, 1, 255, 255, 255);
+    static_cast<Uint32*>(holed->Surface()->pixels)[1] = 0; // right half transparent
+    const Color halfRed{255, 0, 0, 128};
+    // SDL's blend: source × alpha + destination × (1 − alpha), per channel.
+    auto blend = [](Color src, Color dst) {
+        auto ch = [&](int s, int d) { return static_cast<std::uint8_t>((s * src.a + d * (255 - src.a)) / 255); };
+        return Color{ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), 255};
+    };
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; };
+
+    renderer->BeginFrame(kBackground);
+    renderer->DrawSprite(*white, RectF{0, 0, 20, 20}, Color{0, 128, 255, 255}); // opaque, tinted
+    renderer->DrawSprite(*white, RectF{20, 0, 20, 20}, halfRed);                // translucent tint
+    renderer->DrawSpriteRegion(*white, RectF{1, 1, 2, 2}, RectF{40, 0, 20, 20}, halfRed);
+    renderer->DrawSprite(*holed, RectF{60, 0, 40, 20});                          // a hole stays a hole
+    renderer->FillRect(RectF{0, 20, 20, 20}, Color{255, 255, 0, 255});
+    // After opaque fills, translucent triangles still blend.
+    const Vertex tri[] = {{20, 20, halfRed, 0, 0}, {60, 20, halfRed, 0, 0}, {20, 40, halfRed, 0, 0}};
+    renderer->DrawGeometry(nullptr, tri);
+    renderer->FillRect(RectF{80, 20, 20, 20}, halfRed);
+    renderer->EndFrame();
+    const PixelImage image = renderer->ReadPixels();
+
+    EXPECT_TRUE(near(image.At(10, 10), (Color{0, 128, 255, 255})));
+    EXPECT_TRUE(near(image.At(30, 10), blend(halfRed, kBackground)));
+    EXPECT_TRUE(near(image.At(50, 10), blend(halfRed, kBackground)));
+    EXPECT_EQ(image.At(62, 10), (Color{255, 255, 255, 255}));
+    EXPECT_EQ(image.At(98, 10), kBackground);
+    EXPECT_EQ(image.At(10, 30), (Color{255, 255, 0, 255}));
+    EXPECT_TRUE(near(image.At(25, 23), blend(halfRed, kBackground)));
+    EXPECT_TRUE(near(image.At(90, 30), blend(halfRed, kBackground)));
+}

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
@@ -32,7 +33,12 @@ void NullPlatform::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         const double dt = FramePeriod();
         now_ += dt;
-        Engine::Step(static_cast<float>(dt));
+        unstepped_ += dt;
+        // In the background the clock runs but no frame does, as on a device;
+        // the event that brings the game back gets a frame that sees the whole gap.
+        if (Engine::IsPaused() && !Input::HasPending()) continue;
+        Engine::Step(static_cast<float>(unstepped_));
+        unstepped_ = 0;
     }
 }
 

@@ -25,9 +25,11 @@ public:
 
     // Seconds of one frame at the target frame rate.
     static double FramePeriod();
+    // Advances the clock by `frames` frame periods, running a frame for each;
+    // while the application is in the background only the clock advances.
     void StepFrames(int frames);
-    // Frames at the target rate until at least `seconds` of virtual time passed.
-    // Returns the number of frames run.
+    // Frame periods until at least `seconds` of virtual time passed.
+    // Returns the number of frame periods.
     int AdvanceSeconds(double seconds);
     // Virtual seconds since this backend started.
     double Now() const { return now_; }
@@ -47,6 +49,7 @@ public:
 private:
     Options options_;
     double now_ = 0;
+    double unstepped_ = 0;  // clock time no frame has seen yet (background)
     std::unique_ptr<Renderer> renderer_;
     RecordingAudioDevice* audio_ = nullptr;
 };
