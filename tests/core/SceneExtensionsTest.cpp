@@ -3,6 +3,8 @@
 #include "core/EventTriggerEntries.h"
 #include "core/EventTriggerExtensions.h"
 #include "core/Player.h"
+#include "core/RangeAnswer.h"
+#include "core/ButtonGradeData.h"
 #include "core/SpriteExtensions.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/Engine.h"
@@ -65,4 +67,14 @@ TEST_F(SceneExtensions, SetSpriteTakesTheAvatarNumberFromThePicture) {
     p.SetSprite(nullptr);
     EXPECT_EQ(p.avatarId, 1);
     EXPECT_EQ(SpriteExtensions::GetID(nullptr), 1);
+}
+
+TEST(RangeAnswer, SelectsOnlyStrictlyBetweenItsBounds) {
+    const RangeAnswer zone{-30.0f, 15.0f, {}};
+    struct Case {
+        float angle;
+        bool selects;
+    };
+    for (const auto& c : {Case{0.0f, true}, Case{-29.9f, true}, Case{-30.0f, false}, Case{15.0f, false}, Case{40.0f, false}})
+        EXPECT_EQ(zone.Selects(c.angle), c.selects) << c.angle;
 }
