@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/showcase/BoardFraming.h"
 #include "app/showcase/PawnHopper.h"
 #include "app/showcase/ShowcaseArt.h"
 #include "app/showcase/ShowcaseController.h"
@@ -46,6 +47,7 @@ constexpr float kBannerHeight = 112;
 constexpr float kLeftWidth = 600;
 constexpr float kRightWidth = 460;
 constexpr float kSoundBarHeight = 206;
+constexpr glm::vec2 kIslandSize{9.6f, 7.2f};
 
 // ---- The board, in the world ------------------------------------------------
 
@@ -61,20 +63,22 @@ std::vector<glm::vec3> TileRing(int columns, int rows, float step) {
     return out;
 }
 
-void BuildWorld() {
+Camera& BuildWorld() {
     Engine::SetClearColor(P::Sea);
     GameObject& world = GameObject::Create("World");
 
     GameObject& cam = GameObject::Create("Main Camera", &world);
-    cam.AddComponent<Camera>().fieldOfView = 40;
-    cam.transform().SetLocalPosition({-0.75f, 14.6f, -12.9f});
+    auto& camera = cam.AddComponent<Camera>();
+    camera.fieldOfView = 40;
+    // Framing moves it back along its view; this is where it starts.
+    cam.transform().SetLocalPosition({0, 14.6f, -12.9f});
     cam.transform().SetLocalEulerAngles({50, 0, 0});
 
     GameObject& island = GameObject::Create("Island", &world);
     island.transform().SetLocalPosition({0, -0.02f, 0});
     auto& islandQuad = island.AddComponent<QuadRenderer>();
     islandQuad.sprite = ShowcaseArt::Island();
-    islandQuad.size = {9.6f, 7.2f};
+    islandQuad.size = kIslandSize;
     islandQuad.sortingOrder = -1;
 
     struct Course {
@@ -112,6 +116,7 @@ void BuildWorld() {
         hop.index = k * 5;
         hop.pauseSeconds = 0.5f + 0.25f * static_cast<float>(k);
     }
+    return camera;
 }
 
 // ---- The interface ------------------------------------------------------------
@@ -363,11 +368,18 @@ void BuildPlayersPanel(GameObject& root) {
     }
 }
 
-void BuildCenter(GameObject& root, ShowcaseController& ctl) {
+void BuildCenter(GameObject& root, ShowcaseController& ctl, Camera& camera) {
     // The middle strip between the panels, over the board.
     GameObject& middle = W::Node("Middle", root);
     W::Rect(middle).Stretch(kLeftWidth + 2 * kMargin, kBannerHeight + 2 * kMargin, kRightWidth + 2 * kMargin,
                             kSoundBarHeight + 2 * kMargin);
+    // The part of it that the board shows through.
+    GameObject& boardArea = W::Node("Board Area", middle);
+    W::Rect(boardArea).Stretch(0, 146, 0, 150);
+    auto& framing = boardArea.AddComponent<BoardFraming>();
+    framing.camera = &camera;
+    framing.area = &W::Rect(boardArea);
+    framing.halfExtent = {kIslandSize.x / 2, 0, kIslandSize.y / 2};
 
     // The card that the tween buttons animate.
     Image& card = W::Panel(middle, "Card", P::Paper, 34);
@@ -473,14 +485,18 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
 
     GameObject& grid = W::Node("Sounds", bar.gameObject());
     W::Rect(grid).Stretch(26, 74, 26, 18);
-    // One group greys out and locks the whole row of sound buttons.
+    // One group greys out and locks the whole set of sound buttons.
     ctl.soundButtons = &grid.AddComponent<CanvasGroup>();
-    auto& gl = grid.AddComponent<GridLayoutGroup>();
-    gl.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
-    gl.constraintCount = 7;
-    gl.cellSize = {232, 48};
-    gl.spacing = {12, 16};
-    gl.childAlignment = TextAnchor::UpperCenter;
+    auto& rows = grid.AddComponent<VerticalLayoutGroup>();
+    rows.spacing = 16;
+    rows.controlChildWidth = rows.controlChildHeight = rows.childForceExpandHeight = true;
+    std::array<GameObject*, 2> row{};
+    for (std::size_t r = 0; r < row.size(); ++r) {
+        row[r] = &W::Node("Row " + std::to_string(r + 1), grid);
+        auto& cells = row[r]->AddComponent<HorizontalLayoutGroup>();
+        cells.spacing = 12;
+        cells.controlChildWidth = cells.controlChildHeight = cells.childForceExpandWidth = true;
+    }
 
     struct Sound {
         const char* clip;
@@ -504,7 +520,7 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
     const std::array<Color, 7> colors{P::Orange, P::Coral, P::Pink, P::Purple, P::Blue, P::Teal, P::Green};
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         const Sound& s = sounds[i];
-        Button& b = W::MakeButton(grid, std::string("Sound ") + s.clip, s.label, colors[i % colors.size()], 28);
+        Button& b = W::MakeButton(*row[i / 7], std::string("Sound ") + s.clip, s.label, colors[i % colors.size()], 28);
         const std::string clip = s.clip;
         if (s.music)
             ctl.Keep(b.onClick.Subscribe([&ctl, clip] { ctl.ChooseMusic(clip); }));
@@ -516,10 +532,10 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
 } // namespace
 
 void BuildShowcaseScene() {
-    BuildWorld();
+    Camera& camera = BuildWorld();
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
+    canvasObject.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::Expand;
     auto& ctl = canvasObject.AddComponent<ShowcaseController>();
     GameObject& safe = GameObject::Create("Safe Area", &canvasObject);
     safe.AddComponent<RectTransform>();
@@ -527,7 +543,7 @@ void BuildShowcaseScene() {
     BuildBanner(safe);
     BuildWidgetPanel(safe, ctl);
     BuildPlayersPanel(safe);
-    BuildCenter(safe, ctl);
+    BuildCenter(safe, ctl, camera);
     BuildSoundBar(safe, ctl);
 }
 

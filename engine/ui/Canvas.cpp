@@ -77,6 +77,10 @@ void LayoutTree(GameObject& object, bool& changed) {
 } // namespace
 
 float Canvas::scaleFactor() const {
+    if (scaleMode == ScaleMode::Expand && referenceResolution.x > 0 && referenceResolution.y > 0 && Screen::width() > 0 &&
+        Screen::height() > 0)
+        return std::min(static_cast<float>(Screen::width()) / referenceResolution.x,
+                        static_cast<float>(Screen::height()) / referenceResolution.y);
     return CanvasScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                              referenceResolution.x, referenceResolution.y, matchWidthOrHeight);
 }

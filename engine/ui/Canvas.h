@@ -18,7 +18,12 @@ class Graphic;
 
 class Canvas : public Component, public Drawable {
 public:
+    // MatchWidthOrHeight blends between fitting the reference width and its
+    // height; Expand scales so the whole reference always fits, and the
+    // canvas grows on the longer side (screens laid out for 1920 × 1080 never clip).
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
     glm::vec2 referenceResolution{1920, 1080};
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 

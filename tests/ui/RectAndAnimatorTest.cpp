@@ -60,6 +60,22 @@ TEST_F(UiTest, CanvasScalesTheReferenceToTheWindow) {
     EXPECT_EQ(RaycastTopmost(1200, 700), &corner);
 }
 
+TEST_F(UiTest, ExpandingCanvasAlwaysHoldsTheWholeReference) {
+    auto* c = canvas->GetComponent<Canvas>();
+    c->scaleMode = Canvas::ScaleMode::Expand;
+    struct Case {
+        int w, h;
+        glm::vec2 size;
+    };
+    const std::vector<Case> cases = {{1920, 1080, {1920, 1080}}, {2560, 1080, {2560, 1080}},
+                                     {1024, 768, {1920, 1440}}, {960, 540, {1920, 1080}}};
+    for (const auto& k : cases) {
+        Screen::SetSize(k.w, k.h);
+        EXPECT_NEAR(c->size().x, k.size.x, 0.01f) << k.w << "x" << k.h;
+        EXPECT_NEAR(c->size().y, k.size.y, 0.01f) << k.w << "x" << k.h;
+    }
+}
+
 TEST_F(UiTest, SafeAreaKeepsContentClearOfTheNotch) {
     GameObject& safe = GameObject::Create("Safe", canvas);
     safe.AddComponent<RectTransform>();
