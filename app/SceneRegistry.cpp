@@ -7,8 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "shell/ShellScenes.h"
 
 void RegisterScenes() {
+    RegisterShellScenes();
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else
@@ -16,4 +18,4 @@ void RegisterScenes() {
 #endif
 }
 
-std::string DefaultScene() { return "Showcase"; }
+std::string DefaultScene() { return "BigBang"; }

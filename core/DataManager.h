@@ -1,0 +1,197 @@
+#pragma once
+// The one central state object of the game, on the persistent object: every
+// stored player, the players, scores, layout and schedule of the game in
+// progress (they survive the trips to the minigame scenes), the current
+// question, the achievement display data, the translation record and the
+// auto-read preference. Menus, the board, the practice mode and the minigames
+// reach the store through it and listen to its events.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/AchievementData.h"
+#include "core/AnswerData.h"
+#include "core/GameMode.h"
+#include "core/Player.h"
+#include "core/PlayerRegistry.h"
+#include "core/PlayerScore.h"
+#include "core/Question.h"
+#include "core/QuestionCourse.h"
+#include "core/QuestionGrade.h"
+#include "core/QuestionType.h"
+#include "core/QuestionTypeTurn.h"
+#include "core/Translation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+class DBManager;
+class AudioManager;
+class AchievementManager;
+class HolimoTrackableEventHandler;
+
+namespace engine {
+class GameObject;
+}
+
+using PlayerScorePtr = std::shared_ptr<PlayerScore>;
+
+// The system language passed by onLanguageChanged; there is one language.
+enum class SystemLanguage { Dutch };
+
+class DataManager : public engine::Component, public PlayerRegistry {
+public:
+    DataManager();
+    ~DataManager() override;
+
+    // ---- configured ----
+    std::vector<engine::SpritePtr> playerAvatars;
+    engine::Color defaultAnswerColor = engine::Color::White();
+    engine::Color correctAnswerColor = engine::Color::FromHex(0x5CBF57);
+    engine::Color wrongAnswerColor = engine::Color::FromHex(0xE3544A);
+    std::vector<engine::SpritePtr> achievementEnabledSprites;
+    std::vector<engine::SpritePtr> achievementDisabledSprites;
+    // The translation resource, below the assets root without extension.
+    std::string translationAsset = "Text/translation_nl";
+    // Used on the very first start, before the preference exists.
+    bool autoReadText = true;
+
+    // ---- services on the same object ----
+    DBManager* dbManager = nullptr;
+    AchievementManager* achievementManager = nullptr;
+    AudioManager* audioManager = nullptr;
+
+    // ---- state ----
+    GameMode gameMode = GameMode::NONE;
+    // playersAll and achievementDatas come from PlayerRegistry.
+    std::vector<PlayerPtr> playersSelected;
+    std::vector<PlayerScorePtr> playerScores;
+    int currentTurn = 1;
+    int codePlayersFullyLoaded = 0;
+    int codePlayerFullyAdded = 0;
+    bool isPaused = false;
+    bool isAnswersLoaded = false;
+    Translation translation;
+
+    // ---- events ----
+    engine::Event<> onNewGame;
+    engine::Event<const std::vector<PlayerScorePtr>&> onContinueGame;
+    engine::Event<> OnPlayersFullyLoadedDone;
+    engine::Event<> OnAddPlayer;
+    engine::Event<> OnEditPlayer;
+    engine::Event<> OnDeletePlayerDone;
+    engine::Event<bool> onPause;
+    engine::Event<> onStartPlayerSet;
+    engine::Event<SystemLanguage> onLanguageChanged;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // ---- players ----
+    void LoadData();
+    void OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players);
+    void OnPlayersFullyLoaded(int code);
+    void OnPlayerFullyAdded(QuestionGrade grade, int code);
+    void OnAchievementsAllLoaded();
+    PlayerPtr GetPlayerByID(int id) const;
+    void AddPlayer(const PlayerPtr& player);
+    void EditPlayer(const PlayerPtr& player);
+    void UpdatePlayer(const PlayerPtr& player);
+    void DeletePlayer(const PlayerPtr& player);
+    void GetPlayerStatistics();
+    void GetPlayerSettings();
+    engine::SpritePtr GetPlayerAvatar(int avatarID, QuestionGrade grade) const;
+    std::vector<engine::SpritePtr> GetPlayerAvatars(QuestionGrade grade) const;
+
+    // ---- active, start and next player ----
+    void SetActivePlayer(const Player& player);
+    PlayerPtr GetActivePlayer() const;
+    PlayerScorePtr GetActivePlayerScore() const;
+    void SetStartPlayer(const Player& player);
+    PlayerPtr GetStartPlayer() const;
+    PlayerPtr GetNextPlayer() const;
+
+    // ---- stored layout of the game in progress (the same objects, not copies) ----
+    void SetTileValues(std::shared_ptr<std::vector<QuestionCourse>> courses);
+    std::shared_ptr<std::vector<QuestionCourse>> GetTileQuestionCourses() const;
+    void SetBonusTileValues(std::shared_ptr<std::vector<int>> indexes);
+    std::shared_ptr<std::vector<int>> GetBonusTileIndexes() const;
+    using QuestionTypeSchedule = std::map<PlayerPtr, std::vector<QuestionTypeTurn>>;
+    void SetQuestionTypes(std::shared_ptr<QuestionTypeSchedule> schedule);
+
+    void SetAutoReadText(bool on);
+
+    // ---- platform ----
+    bool IsARSupported() const;
+    int GetSDKLevel() const;
+
+    // ---- scene flow ----
+    void LoadScene(const std::string& sceneName);
+    void LoadScene(const std::string& sceneName, float delay);
+    void LoadGameScene(float delay = 0);
+    void ReloadScene();
+    void SceneLoaded(const std::string& sceneName);
+    void InitGame();
+    void InitGameAR();
+    void EndGame();
+    void Pause(bool paused);
+    bool IsGameStarted() const { return isGameStarted; }
+    bool IsAR() const { return isAR; }
+
+    // ---- question flow ----
+    QuestionType GetNewQuestion(QuestionType questionType, QuestionCourse questionCourse, QuestionGrade playerGrade);
+    QuestionType GetQuestionTypeForPlayerTurn() const;
+    void SetCurrentQuestion(const QuestionPtr& question);
+    QuestionPtr GetCurrentQuestion() const { return currentQuestion; }
+    void OnAnswersLoaded(const std::vector<AnswerData>& answers);
+    // The chosen answer button's data; returns whether it was right.
+    bool AnswerQuestion(const QuestionPtr& question, const AnswerData& answer);
+    // An answer whose correctness the caller decided (typed answers).
+    void AnswerQuestion(const QuestionPtr& question, bool isCorrect);
+    void SetQuestionFaultyAsked(const PlayerPtr& player, bool asked);
+    bool GetQuestionFaultAsked(const PlayerPtr& player) const;
+    void UpdateStatistics();
+    void UpdateSettings(const Player& player);
+    static std::vector<int> GetIndexesWithIgnore(int amountOfIndexes, std::vector<int>& possibleIndexes);
+
+    // ---- read-aloud ----
+    static std::string GetAudioFileName(std::string_view text);
+    static engine::AudioClipPtr GetAudioClip(const std::string& clipName);
+    float PlaySingleText(const std::string& text);
+    void PlayFullQuestion(float delay, const QuestionPtr& question,
+                          std::optional<std::vector<engine::Ref<engine::GameObject>>> answerHighlights = std::nullopt);
+    void StopFullQuestion();
+
+    static constexpr const char* kAutoReadTextKey = "AutoReadText";
+
+private:
+    engine::Task LoadSceneDelayed(std::string sceneName, float delay);
+    engine::Task RaiseStartPlayerSetAtEndOfFrame();
+    engine::Task PlayFullQuestionAsync(float delay, QuestionPtr question,
+                                       std::optional<std::vector<engine::Ref<engine::GameObject>>> answerHighlights);
+    PlayerScorePtr FindScore(int playerId) const;
+
+    bool isAR = false;
+    bool isGameStarted = false;
+    QuestionPtr currentQuestion;
+    std::shared_ptr<std::vector<QuestionCourse>> tileQuestionCourses;
+    std::shared_ptr<std::vector<int>> bonusTileIndexes;
+    std::shared_ptr<QuestionTypeSchedule> miniGameTurnsPerPlayer;
+    std::map<PlayerPtr, bool> questionFaultyAsked;
+    engine::Ref<HolimoTrackableEventHandler> holimoTrackableEventHandler;
+
+    // The store may go first when the persistent object is torn down.
+    engine::Ref<DBManager> dbManagerRef_;
+    engine::TaskHandle delayedSceneLoad_;
+    engine::TaskHandle fullQuestion_;
+    engine::TaskHandle startPlayerSet_;
+    std::vector<engine::Subscription> storeSubscriptions_;
+    engine::Subscription sceneLoaded_;
+    engine::Subscription trackingFound_;
+};

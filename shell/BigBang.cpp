@@ -1,0 +1,7 @@
+#include "shell/BigBang.h"
+
+#include "engine/core/SceneManager.h"
+
+void BigBang::Start() {
+    if (!sceneToLoad.empty()) engine::SceneManager::LoadScene(sceneToLoad);
+}

@@ -1,0 +1,5 @@
+#include "shell/DontDestroyObject.h"
+
+#include "engine/core/GameObject.h"
+
+void DontDestroyObject::Awake() { engine::Object::DontDestroyOnLoad(gameObject()); }
