@@ -1,0 +1,123 @@
+// What the canvas puts on screen for rounded panels, shadows and text: solid
+// where solid, round at the corners, and no seams where a stretched picture's
+// pieces meet (a software renderer draws triangles with gaps between them).
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "UiFixture.h"
+
+using namespace engine;
+using uitest::UiTest;
+
+namespace {
+
+const Color kClear{20, 30, 60, 255};
+
+class Draw : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Screen::SetSize(640, 360);
+        canvas->GetComponent<Canvas>()->referenceResolution = {640, 360}; // scale 1
+        renderer = Renderer::CreateOffscreen(640, 360);
+        ASSERT_NE(renderer, nullptr);
+        Engine::SetRenderer(renderer.get());
+        Engine::SetClearColor(kClear);
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        renderer.reset();
+    }
+    PixelImage Frame() {
+        Engine::RequestRedraw();
+        Frames(1);
+        return renderer->ReadPixels();
+    }
+    std::unique_ptr<Renderer> renderer;
+};
+
+} // namespace
+
+TEST_F(Draw, RoundedPanelsAreSolidInsideAndSeamlessWhereverTheirEdgesFall) {
+    const Color fill{255, 120, 40, 255};
+    // A canvas unit of 0.7 pixel, and panels whose edges fall anywhere between pixels.
+    canvas->GetComponent<Canvas>()->referenceResolution = {640 / 0.7f, 360 / 0.7f};
+    struct Placed {
+        RectF screen;
+        float radius;
+    };
+    std::vector<Placed> panels;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 8; ++col) {
+            const float jitter = static_cast<float>(row * 8 + col) * 0.173f;
+            const float radius = 8.0f + static_cast<float>((row + col) % 4) * 9.0f;
+            GameObject& p = Box("Panel", *canvas, {12 + col * 110 + jitter, 12 + row * 100 + jitter * 0.7f},
+                                {96 + jitter * 0.5f, 84 - jitter * 0.3f});
+            p.GetComponent<Image>()->SetColor(fill);
+            p.GetComponent<Image>()->SetCornerRadius(radius);
+            panels.push_back({p.GetComponent<RectTransform>()->ScreenRect(), radius * 0.7f});
+        }
+    const PixelImage image = Frame();
+    int wrong = 0;
+    for (const auto& p : panels) {
+        const int inset = static_cast<int>(p.radius) + 2;
+        const int x0 = static_cast<int>(std::ceil(p.screen.x)), x1 = static_cast<int>(p.screen.Right());
+        const int y0 = static_cast<int>(std::ceil(p.screen.y)), y1 = static_cast<int>(p.screen.Bottom());
+        // Rows through the straight middle and columns through the straight sides, edge to edge.
+        for (int y = y0 + inset; y < y1 - inset; ++y)
+            for (int x = x0 + 1; x < x1 - 1; ++x) wrong += image.At(x, y) == fill ? 0 : 1;
+        for (int x = x0 + inset; x < x1 - inset; ++x)
+            for (int y = y0 + 1; y < y1 - 1; ++y) wrong += image.At(x, y) == fill ? 0 : 1;
+        // Round corners: the outermost corner pixel is mostly background.
+        EXPECT_LT(image.At(x0, y0).r, (fill.r + kClear.r) / 2) << p.screen.x << "," << p.screen.y;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Draw, SoftShadowFadesOutsideAndLeavesThePanelItself) {
+    GameObject& panel = Box("Panel", *canvas, {200, 100}, {240, 160});
+    auto* img = panel.GetComponent<Image>();
+    img->SetColor(Color::White());
+    img->SetCornerRadius(20);
+    img->SetShadow({0, 10}, Color{0, 0, 0, 160}, 16);
+    const PixelImage image = Frame();
+    EXPECT_EQ(image.At(320, 180), Color::White());
+    // Below the panel the shadow darkens the background, less and less further out.
+    const int near = image.At(320, 262).r, mid = image.At(320, 272).r, far = image.At(320, 290).r;
+    EXPECT_LT(near, mid);
+    EXPECT_LT(mid, far);
+    EXPECT_EQ(image.At(320, 340), kClear);
+    // No seam: the shadow row just below the panel is even across the straight part.
+    for (int x = 240; x < 400; ++x) ASSERT_EQ(image.At(x, 262), image.At(240, 262)) << x;
+}
+
+TEST_F(Draw, TextShowsInItsRectAndGoesWithItsGroup) {
+    GameObject& o = GameObject::Create("Label", canvas);
+    o.AddComponent<RectTransform>().SetBox({0, 0}, {40, 40}, {560, 120});
+    auto& text = o.AddComponent<Text>();
+    text.SetText("Wereldori\u00ebntatie voor Zo\u00eb");
+    text.SetFontSize(40);
+    text.SetColor(Color::White());
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    const PixelImage image = Frame();
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const bool changed = !(image.At(x, y) == kClear);
+            const bool inRect = x >= 40 && x < 600 && y >= 40 && y < 160;
+            (inRect ? lit : outside) += changed ? 1 : 0;
+        }
+    EXPECT_GT(lit, 1500);
+    EXPECT_EQ(outside, 0);
+    o.AddComponent<CanvasGroup>().SetAlpha(0);
+    const PixelImage hidden = Frame();
+    EXPECT_EQ(hidden.At(320, 100), kClear);
+    int shown = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 40; x < 600; ++x) shown += hidden.At(x, y) == kClear ? 0 : 1;
+    EXPECT_EQ(shown, 0);
+}
