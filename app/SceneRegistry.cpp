@@ -5,11 +5,18 @@
 #define VERAPOLO_HAS_SHOWCASE 1
 #endif
 
+#include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
+#ifdef VERAPOLO_HAS_SHOWCASE
+    // Until the version gate and the menus exist, start-up ends in the
+    // Showcase: "BigBang" builds the managers and goes on to "VersionCheck",
+    // which shows the Showcase's objects under its own name.
+    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
+#endif
     RegisterShellScenes();
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
