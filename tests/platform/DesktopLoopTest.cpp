@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,8 @@ SDL_Event WindowEvent(Uint8 which) {
 class DesktopLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A window without a display; an explicit choice in the environment still wins.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         Engine::Reset();
         SdlPlatform::Options options;
         options.width = 320;
