@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,9 +462,15 @@ void BuildCenter(GameObject& root, ShowcaseController& ctl, Camera& camera) {
     stickerAnim.BindBool("Held", TweenClip::ScaleTo(1.18f, 0.15f), TweenClip::ScaleTo(1.0f, 0.2f));
     auto& drag = sticker.AddComponent<EventTrigger>();
     RectTransform* srt = &W::Rect(sticker);
-    ctl.Keep(drag.onPointerDown.Subscribe([&stickerAnim](const PointerEventData&) { stickerAnim.SetBool("Held", true); }));
+    // Where the sticker was when the finger went down: it then follows the finger exactly.
+    auto grabbedAt = std::make_shared<glm::vec2>(0, 0);
+    ctl.Keep(drag.onPointerDown.Subscribe([&stickerAnim, srt, grabbedAt](const PointerEventData&) {
+        stickerAnim.SetBool("Held", true);
+        *grabbedAt = srt->position();
+    }));
     ctl.Keep(drag.onPointerUp.Subscribe([&stickerAnim](const PointerEventData&) { stickerAnim.SetBool("Held", false); }));
-    ctl.Keep(drag.onDrag.Subscribe([srt](const PointerEventData& e) { srt->SetPosition(srt->position() + e.delta); }));
+    ctl.Keep(drag.onDrag.Subscribe(
+        [srt, grabbedAt](const PointerEventData& e) { srt->SetPosition(*grabbedAt + (e.position - e.pressPosition)); }));
     ctl.Keep(drag.onEndDrag.Subscribe([&ctl](const PointerEventData&) { ctl.Say("Sticker geplakt!"); }));
 }
 

@@ -73,13 +73,20 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
 void ScrollRect::OnBeginDrag(const PointerEventData&) {
     dragging_ = true;
     velocity_ = {0, 0};
+    // Nothing moved the content since the press: the drag is measured from there, so the
+    // movement before the drag threshold was crossed counts too.
+    if (const RectTransform* c = content_.get()) dragStart_ = c->anchoredPosition();
 }
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
     if (!dragging_) return;
+    RectTransform* c = content_.get();
     RectTransform* v = Viewport();
-    const float s = v ? v->LocalToScreen().scale.x : 1.0f;
-    const glm::vec2 moved = MoveContent(e.delta / std::max(s, 1e-6f));
+    if (!c) return;
+    const float s = v ? std::max(v->LocalToScreen().scale.x, 1e-6f) : 1.0f;
+    // The content stays under the finger from where it was pressed (within the bounds).
+    const glm::vec2 wanted = dragStart_ + (e.position - e.pressPosition) / s;
+    const glm::vec2 moved = MoveContent(wanted - c->anchoredPosition());
     const float dt = Time::unscaledDeltaTime();
     if (dt > 0) velocity_ = velocity_ * 0.5f + (moved / dt) * 0.5f;
 }

@@ -50,6 +50,7 @@ private:
 
     Ref<RectTransform> content_, viewport_;
     glm::vec2 velocity_{0, 0};
+    glm::vec2 dragStart_{0, 0}; // the content's anchored position when the finger went down
     bool dragging_ = false;
 };
 

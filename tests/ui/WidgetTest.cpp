@@ -246,7 +246,7 @@ TEST_F(UiTest, ScrollListMovesWithinItsBoundsAndADragIsNotAClick) {
     Frames(2);
     ASSERT_NEAR(crt.Size().y, 1000, 0.5f);
     Drag({300, 350}, {300, 150});
-    EXPECT_NEAR(crt.anchoredPosition().y, -200, 12) << "the first moves before the drag starts are not scrolled";
+    EXPECT_NEAR(crt.anchoredPosition().y, -200, 0.01f) << "the list moves as far as the finger did";
     EXPECT_EQ(clicks, 0);
     Drag({300, 150}, {300, 390}, 4);
     Drag({300, 150}, {300, 390}, 4);
