@@ -8,11 +8,11 @@ namespace engine {
 
 RenderQuality RenderQuality::ForLevel(int level) {
     static constexpr RenderQuality presets[5] = {
-        {false, 1, 3},
-        {true, 2, 4},
-        {true, 4, 5},
-        {true, 8, 6},
-        {true, 16, 8},
+        {false, 1},
+        {true, 2},
+        {true, 4},
+        {true, 8},
+        {true, 16},
     };
     return presets[std::clamp(level, 0, 4)];
 }

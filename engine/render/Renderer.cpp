@@ -279,37 +279,35 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color) {
     }
     if (rect.Empty() || color.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;
-    // Straight parts as rectangles, only the four corners as small fans: the
-    // software rasteriser walks each triangle's bounding box, so triangles
-    // spanning the whole rectangle cost many times the area they fill.
-    // The pieces do not overlap, so translucent colours blend once everywhere.
-    const float r = radius;
-    const SDL_FRect straight[3] = {
-        {rect.x + r, rect.y, rect.w - 2 * r, rect.h},
-        {rect.x, rect.y + r, r, rect.h - 2 * r},
-        {rect.Right() - r, rect.y + r, r, rect.h - 2 * r},
+    // Whole pixels, all rectangles: the straight parts, and the corners as one
+    // span per pixel row. Rectangles never overlap or leave seams between them
+    // (triangles round their edges their own way and do, and the software
+    // rasteriser walks a triangle's whole bounding box), and translucent
+    // colours blend once everywhere.
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    const float right = std::round(rect.Right()), bottom = std::round(rect.Bottom());
+    if (right - left < 1 || bottom - top < 1) return;
+    const float r = std::min(std::round(radius), std::floor(std::min(right - left, bottom - top) * 0.5f));
+    std::vector<SDL_FRect> spans{
+        {left + r, top, right - left - 2 * r, bottom - top},
+        {left, top + r, r, bottom - top - 2 * r},
+        {right - r, top + r, r, bottom - top - 2 * r},
     };
-    SetDrawColor(color);
-    SDL_RenderFillRectsF(renderer_, straight, 3);
-
-    const int segments = std::max(1, quality_.cornerSegments);
-    const float cx[4] = {rect.Right() - r, rect.x + r, rect.x + r, rect.Right() - r};
-    const float cy[4] = {rect.Bottom() - r, rect.Bottom() - r, rect.y + r, rect.y + r};
-    std::vector<Vertex> verts;
-    std::vector<int> indices;
-    verts.reserve(static_cast<std::size_t>(4 * (segments + 2)));
-    indices.reserve(static_cast<std::size_t>(4 * segments * 3));
-    for (int corner = 0; corner < 4; ++corner) {
-        const int centre = static_cast<int>(verts.size());
-        verts.push_back(Vertex{cx[corner], cy[corner], color, 0, 0});
-        for (int i = 0; i <= segments; ++i) {
-            const float a = (corner + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-            verts.push_back(Vertex{cx[corner] + std::cos(a) * r, cy[corner] + std::sin(a) * r, color, 0, 0});
-            if (i > 0)
-                for (int k : {centre, centre + i, centre + i + 1}) indices.push_back(k);
+    const int rows = static_cast<int>(r);
+    spans.reserve(spans.size() + static_cast<std::size_t>(4 * rows));
+    for (int j = 0; j < rows; ++j) {
+        // The row's centre against the circle around the corner's centre.
+        const float dy = r - (static_cast<float>(j) + 0.5f);
+        const float w = std::round(std::sqrt(std::max(0.0f, r * r - dy * dy)));
+        if (w < 1) continue;
+        const float upper = top + static_cast<float>(j), lower = bottom - 1 - static_cast<float>(j);
+        for (float y : {upper, lower}) {
+            spans.push_back({left + r - w, y, w, 1});
+            spans.push_back({right - r, y, w, 1});
         }
     }
-    DrawGeometry(nullptr, verts, indices);
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, spans.data(), static_cast<int>(spans.size()));
 }
 
 void Renderer::DrawRectOutline(const RectF& rect, float thickness, Color color) {

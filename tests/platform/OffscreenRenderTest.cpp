@@ -177,7 +177,8 @@ TEST(OffscreenRender, ATranslucentRoundedRectangleBlendsOnceEverywhereAndCutsIts
     ASSERT_NE(renderer, nullptr);
     const Color glass{255, 255, 255, 128};
     renderer->BeginFrame(kBackground);
-    renderer->FillRoundedRect(RectF{20, 10, 160, 100}, 30, glass);
+    // Edges between pixels: the pieces must still meet without a seam.
+    renderer->FillRoundedRect(RectF{19.6f, 10.4f, 160.3f, 99.8f}, 30.3f, glass);
     renderer->EndFrame();
     const PixelImage image = renderer->ReadPixels();
     const Color once = image.At(100, 60);
