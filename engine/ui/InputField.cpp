@@ -106,6 +106,16 @@ void InputField::OnDisable() {
     focused_ = false;
 }
 
+// A press in a focused field puts the caret where the finger is.
+void InputField::OnPointerDown(const PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    const Text* t = textComponent_.get();
+    if (!focused_ || !t || buffer_.Text().empty()) return;
+    buffer_.SetCaret(static_cast<std::size_t>(t->CharacterIndexAt(e.position.x)));
+    caretShown_ = true;
+    RefreshDisplay();
+}
+
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     focused_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 // A one-line text entry: a press focuses it (the event system selects it),
 // typed text (UTF-8, é ë ï ...) goes in at the caret up to the character
-// limit, Backspace/Delete/arrows/Home/End edit, Return or Escape or a press
-// elsewhere ends editing. Passwords show one '*' per character. The text is
+// limit, Backspace/Delete/arrows/Home/End edit, a press in the text moves the
+// caret there, Return or Escape or a press elsewhere ends editing. Passwords show one '*' per character. The text is
 // shown by `textComponent`, the placeholder while the text is empty.
 #include <string>
 
@@ -21,6 +21,9 @@ public:
 
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+
+    // No press shrink: the letters must stay where the finger points at them.
+    InputField() { pressedScale = 1.0f; }
 
     const std::string& text() const { return buffer_.Text(); }
     void SetText(std::string_view text);
@@ -42,6 +45,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnPointerDown(const PointerEventData& e) override;
     void OnSelect() override;
     void OnDeselect() override;
     void Inspect(nlohmann::json& out) const override;

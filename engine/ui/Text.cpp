@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextEditBuffer.h"
 
 namespace engine {
@@ -93,6 +94,28 @@ int Text::FittedPixelSize(const RectF& rect, float scale) {
     fitKeyScale_ = scale;
     fitPixels_ = px;
     return px;
+}
+
+int Text::CharacterIndexAt(float screenX) const {
+    const int count = static_cast<int>(TextEditBuffer::CountCharacters(text_));
+    const auto* rt = GetComponent<RectTransform>();
+    if (count == 0 || !rt) return count;
+    // Laid out as it is drawn: the font at the canvas scale, aligned in the rect.
+    const float scale = rt->LocalToScreen().scale.x;
+    const RectF rect = rt->ScreenRect();
+    auto& tr = TextRenderer::Shared();
+    const TextStyle style = StyleAt(static_cast<int>(std::lround(fontSize_ * scale)));
+    const float full = static_cast<float>(tr.Measure(text_, style).width);
+    const float left = std::round(rect.x + (rect.w - full) * AlignmentFactors(alignment_).x);
+    float before = 0;
+    for (int i = 1; i <= count; ++i) {
+        const std::string prefix = TextEditBuffer::Truncate(text_, static_cast<std::size_t>(i));
+        const float after = static_cast<float>(tr.Measure(prefix, style).width);
+        // Short of the middle of character i: the boundary before it is nearer.
+        if (screenX < left + (before + after) * 0.5f) return i - 1;
+        before = after;
+    }
+    return count;
 }
 
 void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {

@@ -36,6 +36,10 @@ public:
     // A caret before the character at this index (input fields); -1 for none.
     void SetCaret(int characterIndex, bool visible);
 
+    // For one-line texts: the character boundary nearest to a screen x (0 before
+    // the first character, the length after the last).
+    int CharacterIndexAt(float screenX) const;
+
     // The size the text needs, in canvas units, wrapped at a width (0: no wrapping).
     glm::vec2 PreferredSize(float wrapWidth = 0) const;
 

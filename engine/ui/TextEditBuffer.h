@@ -36,6 +36,8 @@ public:
     void MoveRight();
     void Home() { caret_ = 0; }
     void End() { caret_ = Length(); }
+    // Puts the caret before the character at this index (clamped to the text).
+    void SetCaret(std::size_t chars) { caret_ = chars < Length() ? chars : Length(); }
 
 private:
     std::size_t ByteOffset(std::size_t chars) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -67,6 +68,25 @@ TEST_F(Field, TypingNeedsFocusAndStopsAtTheCharacterLimit) {
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], "Zo\u00eb");
     EXPECT_EQ(changes.back(), "Zo\u00eb");
+}
+
+TEST_F(Field, PressInTheTextPutsTheCaretThere) {
+    Click({300, 140});
+    Type("Maite");
+    Click({112, 140}); // before the first letter
+    Type("<");
+    EXPECT_EQ(field->text(), "<Maite");
+    Click({690, 140}); // far right of the last letter
+    Key(SDLK_BACKSPACE);
+    Type("\u00e9");
+    EXPECT_EQ(field->text(), "<Mait\u00e9");
+    // Just after "<Ma" (the text starts 10 pixels into the field).
+    TextStyle style;
+    style.size = static_cast<int>(text->fontSize());
+    const float after = static_cast<float>(TextRenderer::Shared().Measure("<Ma", style).width);
+    Click({110 + after + 1, 140});
+    Type("\u00ef");
+    EXPECT_EQ(field->text(), "<Ma\u00efit\u00e9");
 }
 
 TEST_F(Field, PressElsewhereEndsEditing) {
