@@ -71,11 +71,11 @@ bool ReadLength(const std::filesystem::path& file, float& seconds) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".wav") {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) return false;
-        seconds = SecondsOf(length, spec.freq, spec.format, spec.channels);
+        if (!SDL_LoadWAV(file.string().c_str(), &wave, &buffer, &length)) return false;
+        seconds = SecondsOf(length, wave.freq, wave.format, wave.channels);
         SDL_FreeWAV(buffer);
         return true;
     }

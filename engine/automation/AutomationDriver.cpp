@@ -81,12 +81,12 @@ GameObject* AutomationDriver::Target(const json& c, std::string& error) const {
     return nullptr;
 }
 
-std::optional<glm::vec2> AutomationDriver::Point(const json& spec, std::string& error) const {
-    if (auto p = XY(spec)) return p;
-    if (spec.is_object()) {
-        if (spec.contains("x") && spec.contains("y") && spec["x"].is_number() && spec["y"].is_number())
-            return glm::vec2(spec["x"].get<float>(), spec["y"].get<float>());
-        GameObject* g = Target(spec, error);
+std::optional<glm::vec2> AutomationDriver::Point(const json& where, std::string& error) const {
+    if (auto p = XY(where)) return p;
+    if (where.is_object()) {
+        if (where.contains("x") && where.contains("y") && where["x"].is_number() && where["y"].is_number())
+            return glm::vec2(where["x"].get<float>(), where["y"].get<float>());
+        GameObject* g = Target(where, error);
         if (!g) return std::nullopt;
         auto r = ObjectInspector::Rect(*g);
         if (!r) {

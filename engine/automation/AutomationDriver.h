@@ -42,7 +42,7 @@ private:
     // Object named by "path" or by visible "text" in the command.
     GameObject* Target(const nlohmann::json& c, std::string& error) const;
     // A point: [x, y], or {"path": ...} / {"text": ...} (the centre of its rect).
-    std::optional<glm::vec2> Point(const nlohmann::json& spec, std::string& error) const;
+    std::optional<glm::vec2> Point(const nlohmann::json& where, std::string& error) const;
 
     NullPlatform& platform_;
     bool quit_ = false;

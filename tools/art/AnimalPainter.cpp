@@ -16,7 +16,7 @@ constexpr double cx = 128;
 Colour LineOf(const Colour& c) { return c.Dark(0.55); }
 Style Fur(SvgDocument& doc, const Colour& c) { return Outlined(doc.Radial(c.Light(0.14), c.Dark(0.04), 0.45, 0.35, 0.7), LineOf(c), kLine); }
 
-void Shirt(SvgDocument& doc, const AvatarSpec& s, double top)
+void Shirt(SvgDocument& doc, const AvatarLook& s, double top)
 {
     Path body;
     body.M(cx - 82, 270).L(cx - 82, top + 44).Q(cx - 82, top, cx - 36, top).L(cx + 36, top).Q(cx + 82, top, cx + 82, top + 44)
@@ -261,7 +261,7 @@ void Dog(SvgDocument& doc)
 
 } // namespace
 
-void AnimalPainter::Paint(SvgDocument& doc, const AvatarSpec& s)
+void AnimalPainter::Paint(SvgDocument& doc, const AvatarLook& s)
 {
     Shirt(doc, s, 184);
     switch (s.animal) {

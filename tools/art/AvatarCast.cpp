@@ -55,13 +55,13 @@ const std::vector<Hair> kGrownHair = {{T::Flat, B::None, F::SwoopLeft},  {T::Fla
                                       {T::Curly, B::None, F::High},      {T::Flat, B::Ponytail, F::SwoopLeft},
                                       {T::Flat, B::Braids, F::MiddlePart}, {T::Spiky, B::None, F::Spiky}};
 
-bool LongHaired(const AvatarSpec& s)
+bool LongHaired(const AvatarLook& s)
 {
     return s.back == B::Bob || s.back == B::Long || s.back == B::Wavy || s.back == B::Braids || s.back == B::Pigtails ||
            s.back == B::Ponytail || s.top == T::Bun || s.top == T::SpaceBuns;
 }
 
-void ChooseHat(AvatarSpec& s, Rng& rng, int grade)
+void ChooseHat(AvatarLook& s, Rng& rng, int grade)
 {
     std::vector<Hat> hats;
     if (grade <= 2) hats = {Hat::None, Hat::None, Hat::None, Hat::Bow, Hat::Flower, Hat::Headband, Hat::Beanie, Hat::Cap};
@@ -74,9 +74,9 @@ void ChooseHat(AvatarSpec& s, Rng& rng, int grade)
     if ((s.hat == Hat::Bow || s.hat == Hat::Flower) && !LongHaired(s)) s.hat = Hat::None;
 }
 
-AvatarSpec Human(int grade, Rng& rng, const Hair& hair, const Colour& skin, int skinIndex)
+AvatarLook Human(int grade, Rng& rng, const Hair& hair, const Colour& skin, int skinIndex)
 {
-    AvatarSpec s;
+    AvatarLook s;
     s.grade = grade;
     std::tie(s.top, s.back, s.fringe) = hair;
     if (grade > 0 && s.top == T::Tuft) s.top = T::Flat;
@@ -121,7 +121,7 @@ AvatarSpec Human(int grade, Rng& rng, const Hair& hair, const Colour& skin, int 
 
 } // namespace
 
-std::vector<AvatarSpec> AvatarCast::Grade(int grade)
+std::vector<AvatarLook> AvatarCast::Grade(int grade)
 {
     Rng rng(0x5e7a9010ULL + static_cast<std::uint64_t>(grade) * 7919);
     std::vector<Animal> animals;
@@ -145,11 +145,11 @@ std::vector<AvatarSpec> AvatarCast::Grade(int grade)
     std::vector<bool> isAnimal(kPerGrade, false);
     for (std::size_t i = 0; i < animals.size(); ++i) isAnimal[(i * kPerGrade) / animals.size() + 1] = true;
 
-    std::vector<AvatarSpec> out;
+    std::vector<AvatarLook> out;
     std::set<std::string> seen;
     std::size_t nextAnimal = 0, nextHuman = 0;
     for (int n = 0; n < kPerGrade; ++n) {
-        AvatarSpec s;
+        AvatarLook s;
         if (isAnimal[static_cast<std::size_t>(n)] && nextAnimal < animals.size()) {
             s.grade = grade;
             s.animal = animals[nextAnimal++];

@@ -2,7 +2,7 @@
 // Chooses the twenty characters of each grade: seeded, varied, and of the right age.
 #include <vector>
 
-#include "tools/art/AvatarSpec.h"
+#include "tools/art/AvatarLook.h"
 
 namespace art {
 
@@ -11,7 +11,7 @@ public:
     static constexpr int kPerGrade = 20;
     static constexpr int kGrades = 8;
     // The avatars of one grade (0 = kindergarten .. 7 = parents), numbered 1..20.
-    static std::vector<AvatarSpec> Grade(int grade);
+    static std::vector<AvatarLook> Grade(int grade);
 };
 
 } // namespace art

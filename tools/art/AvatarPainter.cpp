@@ -26,7 +26,7 @@ struct Face {
     double bodyTop = 0, shoulders = 0, neckW = 0;
     double squareness = 2, jaw = 0;
 
-    explicit Face(const AvatarSpec& s)
+    explicit Face(const AvatarLook& s)
     {
         t = s.grade / 7.0;
         hw = 65 - 12 * t;
@@ -63,7 +63,7 @@ struct Face {
 
 Colour LineOf(const Colour& c) { return c.Dark(0.55); }
 
-void BackHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void BackHair(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const Colour& h = s.hair;
     Style st = Outlined(doc.Vertical(h.Light(0.1), h.Dark(0.12)), LineOf(h), kLine);
@@ -123,7 +123,7 @@ void BackHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
         for (int side : {-1, 1}) doc.Add(Circle(f.cx + side * f.hw * 0.72, f.cy - f.hh * 0.82, 19, st));
 }
 
-void Braids(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Braids(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     if (s.back != HairBack::Braids) return;
     Style st = Outlined(s.hair, LineOf(s.hair), 3.5);
@@ -134,7 +134,7 @@ void Braids(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     }
 }
 
-void Body(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Body(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const double y0 = f.bodyTop, sw = f.shoulders, cx = f.cx;
     // Neck under the collar.
@@ -209,7 +209,7 @@ void Body(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     doc.Add(PathEl(body.Str(), Line(LineOf(s.shirt), kLine)));
 }
 
-void Ears(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Ears(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     for (int side : {-1, 1}) {
         double x = f.cx + side * f.hw * 0.97;
@@ -220,13 +220,13 @@ void Ears(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     }
 }
 
-void Head(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Head(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     std::string d = SmoothClosed(f.Outline());
     doc.Add(PathEl(d, Outlined(doc.Radial(s.skin.Light(0.1), s.skin.Dark(0.05), 0.45, 0.35, 0.7), LineOf(s.skin), kLine)));
 }
 
-void Eyes(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Eyes(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const double r = f.eyeR;
     const Colour ink = palette::ink;
@@ -274,7 +274,7 @@ void Eyes(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     }
 }
 
-void Cheeks(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Cheeks(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     for (int side : {-1, 1}) {
         double x = f.cx + side * f.hw * 0.6, y = f.mouthY - f.hh * 0.12;
@@ -285,7 +285,7 @@ void Cheeks(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     }
 }
 
-void Nose(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Nose(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     if (s.nose == NoseStyle::Button)
         doc.Add(Ellipse(f.cx, f.noseY, 5 + 1.5 * f.t, 3.6 + 1.2 * f.t, Fill(s.skin.Dark(0.22))));
@@ -294,7 +294,7 @@ void Nose(SvgDocument& doc, const AvatarSpec& s, const Face& f)
                        Line(s.skin.Dark(0.4), 3.4)));
 }
 
-void FacialHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void FacialHair(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const double cx = f.cx, w = f.mouthW;
     Style st = Outlined(s.hair, LineOf(s.hair), 3.5);
@@ -331,7 +331,7 @@ void FacialHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
     }
 }
 
-void Mouth(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void Mouth(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const double cx = f.cx, my = f.mouthY, w = f.mouthW;
     const Colour ink = palette::ink;
@@ -367,7 +367,7 @@ void Mouth(SvgDocument& doc, const AvatarSpec& s, const Face& f)
                            Line(s.skin.Dark(0.3), 2.4, 0.8)));
 }
 
-std::vector<Pt> FringePoints(const AvatarSpec& s, const Face& f, double ty)
+std::vector<Pt> FringePoints(const AvatarLook& s, const Face& f, double ty)
 {
     const double cx = f.cx, hw = f.hw, hh = f.hh;
     const double fy = f.browY - 6; // the fringe stops just above the eyebrows
@@ -412,7 +412,7 @@ std::vector<Pt> FringePoints(const AvatarSpec& s, const Face& f, double ty)
     return p;
 }
 
-void FrontHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void FrontHair(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const Colour& h = s.hair;
     const double cx = f.cx, cy = f.cy, hw = f.hw, hh = f.hh;
@@ -476,7 +476,7 @@ void FrontHair(SvgDocument& doc, const AvatarSpec& s, const Face& f)
                        Line(LineOf(h), 5)));
 }
 
-void HatAndGlasses(SvgDocument& doc, const AvatarSpec& s, const Face& f)
+void HatAndGlasses(SvgDocument& doc, const AvatarLook& s, const Face& f)
 {
     const double cx = f.cx, cy = f.cy, hw = f.hw, hh = f.hh;
     const Colour& a = s.accent;
@@ -567,30 +567,30 @@ void HatAndGlasses(SvgDocument& doc, const AvatarSpec& s, const Face& f)
 
 } // namespace
 
-SvgDocument AvatarPainter::Paint(const AvatarSpec& spec)
+SvgDocument AvatarPainter::Paint(const AvatarLook& look)
 {
     SvgDocument doc(256, 256);
-    std::string clip = BadgeBackground(doc, spec.background);
+    std::string clip = BadgeBackground(doc, look.background);
     doc.Begin("clip-path=\"" + clip + "\"");
-    if (spec.animal != Animal::None) {
-        AnimalPainter::Paint(doc, spec);
+    if (look.animal != Animal::None) {
+        AnimalPainter::Paint(doc, look);
     } else {
-        Face f(spec);
-        BackHair(doc, spec, f);
-        Body(doc, spec, f);
-        Braids(doc, spec, f);
-        Ears(doc, spec, f);
-        Head(doc, spec, f);
-        Cheeks(doc, spec, f);
-        Eyes(doc, spec, f);
-        Nose(doc, spec, f);
-        FacialHair(doc, spec, f);
-        Mouth(doc, spec, f);
-        FrontHair(doc, spec, f);
-        HatAndGlasses(doc, spec, f);
+        Face f(look);
+        BackHair(doc, look, f);
+        Body(doc, look, f);
+        Braids(doc, look, f);
+        Ears(doc, look, f);
+        Head(doc, look, f);
+        Cheeks(doc, look, f);
+        Eyes(doc, look, f);
+        Nose(doc, look, f);
+        FacialHair(doc, look, f);
+        Mouth(doc, look, f);
+        FrontHair(doc, look, f);
+        HatAndGlasses(doc, look, f);
     }
     doc.End();
-    BadgeRing(doc, spec.background);
+    BadgeRing(doc, look.background);
     return doc;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Draws one avatar (a child, a parent or an animal friend) as a round 256-unit badge.
-#include "tools/art/AvatarSpec.h"
+#include "tools/art/AvatarLook.h"
 #include "tools/art/SvgDocument.h"
 
 namespace art {
 
 class AvatarPainter {
 public:
-    static SvgDocument Paint(const AvatarSpec& spec);
+    static SvgDocument Paint(const AvatarLook& look);
 };
 
 } // namespace art

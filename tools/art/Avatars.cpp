@@ -9,8 +9,8 @@ namespace art {
 void AddAvatars(Catalogue& out)
 {
     for (int grade = 0; grade < AvatarCast::kGrades; ++grade)
-        for (const AvatarSpec& spec : AvatarCast::Grade(grade))
-            out.Add(fmt::format("sprite_avatar_grade{}_{}", grade, spec.number), AvatarPainter::Paint(spec), 256, 256);
+        for (const AvatarLook& look : AvatarCast::Grade(grade))
+            out.Add(fmt::format("sprite_avatar_grade{}_{}", grade, look.number), AvatarPainter::Paint(look), 256, 256);
 }
 
 } // namespace art

@@ -18,7 +18,7 @@ enum class Facial { None, Beard, Moustache, Goatee, Stubble };
 enum class Glasses { None, Round, Square };
 enum class Clothing { Tee, Hoodie, Collar, Stripes, Dungarees, VNeck, Tie };
 
-struct AvatarSpec {
+struct AvatarLook {
     int grade = 0;
     int number = 1;
     Animal animal = Animal::None;

@@ -1,10 +1,10 @@
-#include "tools/art/AvatarSpec.h"
+#include "tools/art/AvatarLook.h"
 
 #include <fmt/format.h>
 
 namespace art {
 
-std::string AvatarSpec::Signature() const
+std::string AvatarLook::Signature() const
 {
     return fmt::format("{}-{}-{}-{}-{}-{}-{}-{}-{}-{}-{}-{}", static_cast<int>(animal), static_cast<int>(top),
                        static_cast<int>(back), static_cast<int>(fringe), static_cast<int>(hat), skin.Str(), hair.Str(),
