@@ -1,6 +1,7 @@
 #include "tools/content/DerdeMath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,9 @@ void NumbersTo1000(PoolBuilder& pool) {
         const int t = dice.Range(0, 9);
         const int e = dice.Range(1, 9);
         const int n = h * 100 + t * 10 + e;
-        made += pool.AddNumber("Welk getal is " + N(h) + " honderdtallen, " + N(t) + " tientallen en " + N(e) +
-                                   " eenheden?",
+        made += pool.AddNumber("Welk getal is " + N(h) + (h == 1 ? " honderdtal, " : " honderdtallen, ") + N(t) +
+                                   (t == 1 ? " tiental en " : " tientallen en ") + N(e) +
+                                   (e == 1 ? " eenheid?" : " eenheden?"),
                                n, {e * 100 + t * 10 + h, h * 100 + e * 10 + t, h * 10 + t + e, n + 100}, true, 0,
                                1000)
                     ? 1
@@ -226,14 +228,23 @@ void Clock(PoolBuilder& pool) {
                     ? 1
                     : 0;
     }
-    const std::vector<std::pair<const char*, int>> facts = {
-        {"Hoeveel minuten duurt een kwartier?", 15}, {"Hoeveel minuten duurt een half uur?", 30},
-        {"Hoeveel minuten duren drie kwartier?", 45}, {"Hoeveel minuten duren anderhalf uur?", 90},
-        {"Hoeveel minuten duren 2 uur?", 120},        {"Hoeveel uren heeft een dag?", 24},
-        {"Hoeveel seconden duurt een minuut?", 60},   {"Hoeveel dagen heeft een week?", 7}};
-    for (const auto& [text, value] : facts) {
-        pool.AddNumber(text, value, {value + 15, value - 15 > 0 ? value - 15 : value + 30, value * 2, 100}, true, 1,
-                       500);
+    // Each fact has its own believable mix-ups (a week of 5 school days, 100 minutes in an hour, ...).
+    struct Fact {
+        const char* text;
+        int value;
+        std::vector<std::int64_t> wrong;
+    };
+    const std::vector<Fact> facts = {
+        {"Hoeveel minuten duurt een kwartier?", 15, {25, 10, 45, 30}},
+        {"Hoeveel minuten duurt een half uur?", 30, {50, 15, 60, 20}},
+        {"Hoeveel minuten duren drie kwartier?", 45, {75, 30, 60, 35}},
+        {"Hoeveel minuten duren anderhalf uur?", 90, {150, 80, 60, 130}},
+        {"Hoeveel minuten duren 2 uur?", 120, {200, 100, 60, 240}},
+        {"Hoeveel uren heeft een dag?", 24, {12, 60, 20, 48}},
+        {"Hoeveel seconden duurt een minuut?", 60, {100, 30, 24, 120}},
+        {"Hoeveel dagen heeft een week?", 7, {5, 10, 6, 8}}};
+    for (const auto& fact : facts) {
+        pool.AddNumber(fact.text, fact.value, fact.wrong, true, 1, 500);
     }
 }
 

@@ -95,13 +95,13 @@ void Stories(PoolBuilder& pool) {
     const std::vector<Story> stories = {
         {" heeft %a stickers.", " Ze krijgt er %b bij.", " Hoeveel stickers heeft ze nu?", true, true},
         {" heeft %a knikkers.", " Hij verliest er %b.", " Hoeveel knikkers heeft hij nog?", false, false},
-        {" plukt %a bloemen.", " Daarna plukt ze er nog %b.", " Hoeveel bloemen heeft ze samen?", true, true},
+        {" plukt %a bloemen.", " Daarna plukt ze er nog %b.", " Hoeveel bloemen heeft ze nu?", true, true},
         {" heeft %a euro in zijn spaarpot.", " Hij koopt een boekje van %b euro.",
          " Hoeveel euro heeft hij nog?", false, false},
         {" telt %a vissen in de vijver.", " Er komen er %b bij.", " Hoeveel vissen zwemmen er nu?", true, true},
         {" heeft %a snoepjes.", " Ze geeft er %b aan haar broer.", " Hoeveel snoepjes houdt ze zelf?", false, true},
         {" bouwt een toren van %a blokken.", " Er vallen er %b af.", " Hoeveel blokken staan er nog?", false, false},
-        {" leest %a bladzijden.", " Morgen leest hij er nog %b.", " Hoeveel bladzijden heeft hij dan gelezen?",
+        {" leest %a bladzijden.", " De dag erna leest hij er nog %b.", " Hoeveel bladzijden heeft hij dan gelezen?",
          true, false}};
     auto fill = [](std::string text, int a, int b) {
         for (auto [mark, value] : {std::pair<const char*, int>{"%a", a}, {"%b", b}}) {

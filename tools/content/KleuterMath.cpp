@@ -162,7 +162,11 @@ void MoreAndFewer(PoolBuilder& pool) {
         const std::string other = right == first ? second : first;
         std::vector<std::string> wrong;
         if (a == b) {
-            wrong = {first, second, "niemand"};
+            // With equal counts "niemand" would be right too; a child not in the question is plainly wrong.
+            const char* third = *std::find_if(kNames.begin(), kNames.end(), [&](const char* name) {
+                return std::string(name) != first && std::string(name) != second;
+            });
+            wrong = {first, second, third};
         } else {
             wrong = {other, "evenveel", "niemand"};
         }

@@ -76,7 +76,7 @@ void Tables(PoolBuilder& pool) {
         {2, "Een fiets heeft 2 wielen. Hoeveel wielen hebben %n fietsen samen?"},
         {5, "Een hand heeft 5 vingers. Hoeveel vingers hebben %n handen samen?"},
         {10, "In een doos zitten 10 stiften. Hoeveel stiften zitten er in %n dozen?"},
-        {2, "Een paar sokken zijn 2 sokken. Hoeveel sokken zijn %n paar?"},
+        {2, "Een paar sokken bestaat uit 2 sokken. Hoeveel sokken zijn %n paar?"},
         {5, "Een muntstuk is 5 cent waard. Hoeveel cent zijn %n muntstukken van 5 cent?"},
         {10, "Een briefje is 10 euro waard. Hoeveel euro zijn %n briefjes van 10 euro?"}};
     for (const auto& [size, pattern] : groups) {
@@ -122,7 +122,9 @@ void NumbersTo100(PoolBuilder& pool) {
             continue;
         }
         const int n = tens * 10 + ones;
-        made += pool.AddNumber("Welk getal heeft " + N(tens) + " tientallen en " + N(ones) + " eenheden?", n,
+        made += pool.AddNumber("Welk getal heeft " + N(tens) + (tens == 1 ? " tiental en " : " tientallen en ") +
+                                   N(ones) + (ones == 1 ? " eenheid?" : " eenheden?"),
+                               n,
                                {ones * 10 + tens, n + 10, n - 1, tens + ones}, true, 0, 100)
                     ? 1
                     : 0;

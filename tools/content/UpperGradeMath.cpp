@@ -80,6 +80,9 @@ void UpperGradeMath::Decimals(PoolBuilder& pool, int level) {
     for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
         const std::int64_t tenths = dice.Range(2, level == 6 ? 95 : 9);
         const int factor = dice.Range(3, 9);
+        if (tenths % 10 == 0) {
+            continue; // a whole number would make this a plain table question
+        }
         const std::int64_t right = tenths * factor * 10; // hundredths
         Verify(right / factor == tenths * 10, "decimal times whole");
         made += AddDecimal(pool, "Hoeveel is " + NumberFormat::Decimal(tenths, 1) + " × " + N(factor) + "?", right,
@@ -257,10 +260,13 @@ void UpperGradeMath::Ratios(PoolBuilder& pool, int level) {
         const int a = dice.Range(1, 4);
         const int b = dice.Range(a + 1, 5);
         const int groups = dice.Range(2, 6);
+        if (std::gcd(a, b) != 1) {
+            continue; // a ratio is given in its simplest form
+        }
         const int total = (a + b) * groups;
         const int right = b * groups;
         Verify(right * (a + b) == total * b, "ratio share");
-        made += pool.AddNumber("In een klas is de verhouding jongens : meisjes = " + N(a) + " : " + N(b) + ". Er zijn " +
+        made += pool.AddNumber("In een groep is de verhouding jongens : meisjes = " + N(a) + " : " + N(b) + ". Er zijn " +
                                    N(total) + " kinderen. Hoeveel meisjes zijn er?",
                                right, {a * groups, total - a, total / b, right + 1}, true, 1, 1000)
                     ? 1
@@ -364,7 +370,7 @@ void UpperGradeMath::AreaAndPerimeter(PoolBuilder& pool, int level) {
     for (const auto& [perimeter, count] : sides) {
         const int side = perimeter / count;
         Verify(side * count == perimeter, "side of a square");
-        pool.AddNumber("De omtrek van een vierkant is " + N(perimeter) + " cm. Hoe lang is één zijde?", side,
+        pool.AddNumber("De omtrek van een vierkant is " + N(perimeter) + " cm. Hoeveel cm is één zijde?", side,
                        {perimeter / 2, side * side, side + 2, perimeter - 4}, true, 1, 1000);
     }
     const std::vector<std::pair<const char*, int>> units = {{"Hoeveel cm² is 1 dm²?", 100},

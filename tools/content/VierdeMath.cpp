@@ -1,6 +1,7 @@
 #include "tools/content/VierdeMath.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -218,7 +219,11 @@ void Measures(PoolBuilder& pool) {
         {"Hoeveel centimeter is een halve meter?", 50}, {"Hoeveel minuten is een kwartier?", 15},
         {"Hoeveel milliliter is een kwart liter?", 250}};
     for (const auto& [text, value] : halves) {
-        pool.AddNumber(text, value, {value * 2, value / 5, value + 50, value * 10}, true, 1, 100000);
+        // A quarter of an hour mixed up with 25 or 45 minutes is believable; 3 or 150 minutes is not.
+        const std::vector<std::int64_t> wrong = value == 15 ? std::vector<std::int64_t>{25, 30, 45, 10}
+                                                            : std::vector<std::int64_t>{value * 2, value / 5, value + 50,
+                                                                                        value * 10};
+        pool.AddNumber(text, value, wrong, true, 1, 100000);
     }
 }
 
