@@ -64,6 +64,7 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     engine::SdlPlatform::Options options;
     options.width = cl.width;
     options.height = cl.height;
+    options.icon = "Sprites/sprite_app_icon.png";
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,15 @@ bool SdlPlatform::Open(const Options& options) {
     if (!window_) {
         Log::Error(std::string("SdlPlatform: cannot open a window: ") + SDL_GetError());
         return false;
+    }
+    if (!options.icon.empty()) {
+        const auto file = Application::AssetsPath() / options.icon;
+        if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Info("SdlPlatform: no window icon at " + file.string());
+        }
     }
     renderer_ = Renderer::CreateForWindow(window_);
     if (!renderer_) return false;

@@ -20,6 +20,9 @@ class SdlPlatform {
 public:
     struct Options {
         std::string title = "Verapolo";
+        // Picture for the window's title bar and task bar, relative to the
+        // assets root; none when empty or missing.
+        std::string icon;
         int width = 1280, height = 800;
         bool audio = true;
     };
