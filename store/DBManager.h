@@ -121,8 +121,9 @@ public:
 
     // Web service: each a timed task on this object that posts one form and
     // raises its event on the main thread, at the earliest in the next frame.
-    // The response code is 0 when no answer came (or none could be read, or
-    // the service settings are missing), with an empty list or an all-zero mix.
+    // When no answer came, none could be read or the service settings are
+    // missing, the version check has no record and the other two answer code 0
+    // with an empty list or an all-zero mix.
     void DBVersionCheck();
     void DBGetClasses(const std::string& schoolCode);
     void DBGetStudent(const std::string& schoolCode, const std::string& classRoomName, const std::string& classNumber,
