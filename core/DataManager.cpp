@@ -228,6 +228,17 @@ void DataManager::SetAutoReadText(bool on) {
     engine::Preferences::Shared().SetInt(kAutoReadTextKey, on ? 1 : 0);
 }
 
+// ---- learning platform ----
+
+void DataManager::GetStudent(const std::string& schoolCode, const std::string& classRoomName,
+                             const std::string& classNumber, const std::string& password) {
+    if (dbManager) dbManager->DBGetStudent(schoolCode, classRoomName, classNumber, password);
+}
+
+void DataManager::GetClasses(const std::string& schoolCode) {
+    if (dbManager) dbManager->DBGetClasses(schoolCode);
+}
+
 // ---- platform ----
 
 int DataManager::GetSDKLevel() const { return GameSettings::GetInt("VERAPOLO_SDK_LEVEL", "sdkLevel", kDefaultSdkLevel); }

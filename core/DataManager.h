@@ -127,6 +127,11 @@ public:
 
     void SetAutoReadText(bool on);
 
+    // ---- learning platform (answers arrive as the store's events) ----
+    void GetStudent(const std::string& schoolCode, const std::string& classRoomName, const std::string& classNumber,
+                    const std::string& password);
+    void GetClasses(const std::string& schoolCode);
+
     // ---- platform ----
     bool IsARSupported() const;
     int GetSDKLevel() const;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
 
     engine::Event<> OnSetupDone;
     engine::Event<const std::string&> OnSetupFailed;
-    engine::Event<const Version&> OnVersionCheck;
+    // No record when nothing (readable) came back.
+    engine::Event<const std::optional<Version>&> OnVersionCheck;
     engine::Event<int, const std::vector<std::string>&> OnClassesLoaded;
     engine::Event<int, const StudentSetting&> OnStudentSettingsLoaded;
     engine::Event<const std::vector<PlayerPtr>&> OnPlayersLoaded;
@@ -117,7 +119,22 @@ public:
     void GetAllAnswersForQuestionId(int questionId);
     void UpdateQuestionLastAsked(int questionId);
 
+    // Web service: each a timed task on this object that posts one form and
+    // raises its event on the main thread, at the earliest in the next frame.
+    // When no answer came, none could be read or the service settings are
+    // missing, the version check has no record and the other two answer code 0
+    // with an empty list or an all-zero mix.
+    void DBVersionCheck();
+    void DBGetClasses(const std::string& schoolCode);
+    void DBGetStudent(const std::string& schoolCode, const std::string& classRoomName, const std::string& classNumber,
+                      const std::string& password);
+
 private:
+    engine::Task VersionCheckTask();
+    engine::Task GetClassesTask(std::string schoolCode);
+    engine::Task GetStudentTask(std::string schoolCode, std::string classRoomName, std::string classNumber,
+                                std::string password);
+
     // Queues one job: query(connection) on a worker with its own connection,
     // then followUps(result) on the worker once the connection is closed, then
     // step(result) on the main thread. A failure anywhere on the worker posts

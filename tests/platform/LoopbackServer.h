@@ -1,12 +1,14 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 with an ephemeral port, for web request
-// tests: it records each request and answers by path ("/missing" → 404).
+// tests: it records each request and answers by path ("/missing" → 404, or
+// what Answer set for that path).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -40,6 +42,11 @@ public:
         thread_.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    // From now on a request for path gets this status and JSON body.
+    void Answer(const std::string& path, int status, std::string body) {
+        std::lock_guard lock(mutex_);
+        answers_[path] = {status, std::move(body)};
+    }
     std::vector<ReceivedRequest> Received() const {
         std::lock_guard lock(mutex_);
         return received_;
@@ -96,15 +103,22 @@ private:
             r.body.append(buf, static_cast<std::size_t>(n));
         }
         const bool missing = r.path == "/missing";
-        const std::string body = missing ? "not here" : "hello " + r.method;
-        const std::string response = std::string("HTTP/1.1 ") + (missing ? "404 Not Found" : "200 OK") +
-                                     "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-                                     "\r\nConnection: close\r\n\r\n" + body;
+        std::string status = missing ? "404 Not Found" : "200 OK";
+        std::string contentType = "text/plain";
+        std::string body = missing ? "not here" : "hello " + r.method;
         {
             // Recorded before answering: the client may look as soon as the answer is in.
             std::lock_guard lock(mutex_);
+            if (const auto it = answers_.find(r.path); it != answers_.end()) {
+                status = std::to_string(it->second.status) + " Answer";
+                contentType = "application/json";
+                body = it->second.body;
+            }
             received_.push_back(std::move(r));
         }
+        const std::string response = "HTTP/1.1 " + status + "\r\nContent-Type: " + contentType +
+                                     "\r\nContent-Length: " + std::to_string(body.size()) +
+                                     "\r\nConnection: close\r\n\r\n" + body;
         ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
     }
 
@@ -114,6 +128,11 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<ReceivedRequest> received_;
+    struct Canned {
+        int status;
+        std::string body;
+    };
+    std::map<std::string, Canned> answers_;
 };
 
 } // namespace platformtest
