@@ -65,7 +65,10 @@ void Run(const std::shared_ptr<WebRequest::State>& s) {
         curl_easy_setopt(curl, CURLOPT_URL, s->url.c_str());
         // Only the web protocols, also after redirects.
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A request that started encrypted never continues in the clear: a
+        // redirect would otherwise re-post its form fields over plain http.
+        const bool secure = s->url.rfind("https://", 0) == 0;
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
