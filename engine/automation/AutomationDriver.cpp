@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/automation/ObjectInspector.h"
+#include "engine/automation/ObjectDescriber.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -73,7 +73,7 @@ GameObject* AutomationDriver::Target(const json& c, std::string& error) const {
         return g;
     }
     if (c.contains("text") && c["text"].is_string()) {
-        GameObject* g = ObjectInspector::FindByVisibleText(c["text"].get<std::string>());
+        GameObject* g = ObjectDescriber::FindByVisibleText(c["text"].get<std::string>());
         if (!g) error = "no visible object shows the text " + c["text"].get<std::string>();
         return g;
     }
@@ -88,7 +88,7 @@ std::optional<glm::vec2> AutomationDriver::Point(const json& where, std::string&
             return glm::vec2(where["x"].get<float>(), where["y"].get<float>());
         GameObject* g = Target(where, error);
         if (!g) return std::nullopt;
-        auto r = ObjectInspector::Rect(*g);
+        auto r = ObjectDescriber::Rect(*g);
         if (!r) {
             error = "object " + g->Path() + " has no screen rectangle";
             return std::nullopt;
@@ -229,7 +229,7 @@ json AutomationDriver::WaitFor(const json& c) {
     for (;;) {
         std::string error;
         GameObject* g = Target(c, error);
-        if (g && g->activeInHierarchy()) return json{{"ok", true}, {"object", ObjectInspector::Describe(*g)}};
+        if (g && g->activeInHierarchy()) return json{{"ok", true}, {"object", ObjectDescriber::Describe(*g)}};
         if (error == "give \"path\" or \"text\"") return Fail(error);
         if (platform_.Now() - start >= timeout) return Fail("timed out: " + error);
         platform_.StepFrames(1);
@@ -245,10 +245,10 @@ json AutomationDriver::Tree(const json& c) {
         if (!root) return Fail("no object at path " + under);
     }
     json objects = json::array();
-    ObjectInspector::Walk([&](GameObject& o) {
+    ObjectDescriber::Walk([&](GameObject& o) {
         if (root && &o != root && !o.IsChildOf(*root)) return;
         if (!inactive && !o.activeInHierarchy()) return;
-        objects.push_back(ObjectInspector::Describe(o));
+        objects.push_back(ObjectDescriber::Describe(o));
     });
     return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}, {"objects", objects}};
 }
@@ -296,7 +296,7 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
         std::string error;
         GameObject* g = Target(c, error);
         if (!g) return Fail(error);
-        return json{{"ok", true}, {"object", ObjectInspector::Describe(*g)}};
+        return json{{"ok", true}, {"object", ObjectDescriber::Describe(*g)}};
     }
     if (cmd == "waitfor") return WaitFor(c);
     if (cmd == "click") return Click(c, 0);

@@ -14,7 +14,7 @@ namespace engine {
 
 class GameObject;
 
-class ObjectInspector {
+class ObjectDescriber {
 public:
     static nlohmann::json Describe(const GameObject& object);
     // Every object depth first in sibling order, inactive ones too.

@@ -1,4 +1,4 @@
-#include "engine/automation/ObjectInspector.h"
+#include "engine/automation/ObjectDescriber.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIQuery.h"
@@ -13,13 +13,13 @@ void WalkFrom(GameObject& o, const std::function<void(GameObject&)>& visit) {
 }
 } // namespace
 
-void ObjectInspector::Walk(const std::function<void(GameObject&)>& visit) {
+void ObjectDescriber::Walk(const std::function<void(GameObject&)>& visit) {
     for (GameObject* root : GameObject::Roots()) WalkFrom(*root, visit);
 }
 
-std::optional<RectF> ObjectInspector::Rect(const GameObject& object) { return ScreenRect(object); }
+std::optional<RectF> ObjectDescriber::Rect(const GameObject& object) { return ScreenRect(object); }
 
-nlohmann::json ObjectInspector::Inspected(const GameObject& object) {
+nlohmann::json ObjectDescriber::Inspected(const GameObject& object) {
     nlohmann::json merged = nlohmann::json::object();
     for (const auto& c : object.components()) {
         nlohmann::json one = nlohmann::json::object();
@@ -29,7 +29,7 @@ nlohmann::json ObjectInspector::Inspected(const GameObject& object) {
     return merged;
 }
 
-nlohmann::json ObjectInspector::Describe(const GameObject& object) {
+nlohmann::json ObjectDescriber::Describe(const GameObject& object) {
     nlohmann::json d = nlohmann::json::object();
     d["path"] = object.Path();
     d["name"] = object.name();
@@ -46,7 +46,7 @@ nlohmann::json ObjectInspector::Describe(const GameObject& object) {
     return d;
 }
 
-GameObject* ObjectInspector::FindByVisibleText(const std::string& text) {
+GameObject* ObjectDescriber::FindByVisibleText(const std::string& text) {
     GameObject* exact = nullptr;
     GameObject* partial = nullptr;
     Walk([&](GameObject& o) {
