@@ -35,7 +35,8 @@ const char* CommandLine::Usage() {
            "  --players LIST       the bot's players in order, \"Lotte:Eerste,Noor:Vijfde\" (1 to 4)\n"
            "  --right P            how often the bot answers right, 0 to 1 (default 0.7)\n"
            "  --seed S             seeds the game's random source for a reproducible run\n"
-           "  --mode board|practice  what the bot plays (default board)\n";
+           "  --mode board|practice  what the bot plays (default board)\n"
+           "  --shots DIR          the bot saves a screenshot of each first moment in DIR\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -97,6 +98,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                 if (ec != std::errc{} || end != text.data() + text.size()) cl.error = "--seed needs a whole number";
                 else cl.autoplay.seed = seed;
             }
+        } else if (arg == "--shots") {
+            value(i, cl.autoplay.shotsDir);
         } else if (arg == "--mode") {
             if (value(i, text)) {
                 if (text != "board" && text != "practice") cl.error = "--mode is board or practice";

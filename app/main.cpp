@@ -69,6 +69,7 @@ int RunHeadless(const CommandLine& cl, const std::string& scene) {
     if (cl.autoplay.games > 0) {
         while (!engine::Engine::IsQuitting()) {
             platform.StepFrames(1);
+            if (const std::string shot = AutoPlayer::TakePendingShot(); !shot.empty()) platform.Screenshot(shot);
             if (DatabaseBusy()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return AutoPlayer::exitCode;

@@ -153,7 +153,11 @@ BoardWorld BoardWorld::Build(const BoardData& board, GameObject& labelParent) {
     rig.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     GameObject& cam = GameObject::Create("Main Camera", &rig);
     const float tilt = glm::radians(kTiltDegrees);
-    cam.transform().SetLocalPosition({0.0f, -distance * std::sin(tilt), -distance * std::cos(tilt)});
+    // It aims a little ahead of and to the right of the pivot, so that the
+    // active pawn stands left of the middle, clear of the wheel, with the
+    // board it walks onto ahead of it.
+    cam.transform().SetLocalPosition(glm::vec3(kAimRight, kAimAhead, 0.0f) +
+                                     glm::vec3(0.0f, -distance * std::sin(tilt), -distance * std::cos(tilt)));
     cam.transform().SetLocalRotation(glm::angleAxis(-tilt, glm::vec3(1, 0, 0)));
     auto& camera = cam.AddComponent<engine::Camera>();
     camera.fieldOfView = kFieldOfView;
@@ -186,9 +190,9 @@ GameObject& BoardWorld::BuildPawn(GameObject* parent) {
     body.billboard = body.standing = true;
     body.sortingOrder = kStandingOrder;
     GameObject& badge = GameObject::Create("Picture", &object);
-    badge.transform().SetLocalPosition({0.0f, 0.92f, 0.0f});
+    badge.transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
     auto& picture = badge.AddComponent<QuadRenderer>();
-    picture.size = {0.62f, 0.62f};
+    picture.size = {0.72f, 0.72f};
     picture.billboard = picture.standing = true;
     picture.sortingOrder = kBadgeOrder;
     object.AddComponent<engine::Animator>();

@@ -31,31 +31,28 @@ glm::vec2 PointerPivot() {
 } // namespace
 
 GameObject& BuildPanelRad(GameObject& canvas) {
-    GameObject& panel = W::Node("PanelRad", canvas);
-    W::Rect(panel).SetBox({1, 0.5f}, {-40, 0}, {640, 1000});
+    GameObject& panel = W::Panel(canvas, "PanelRad", P::Cream, 48).gameObject();
+    W::Rect(panel).SetBox({1, 0.5f}, {-40, 0}, {620, 1000});
     panel.AddComponent<engine::CanvasGroup>();
-    auto& card = panel.AddComponent<engine::Image>();
-    card.SetSprite(engine::Resources::LoadSprite("sprite_panel"));
-    card.SetColor(engine::Color::White());
     auto& animator = panel.AddComponent<engine::Animator>();
     animator.BindBool("Show", engine::TweenClip::SlideFade({0, 0}, 1, 0.45f, engine::Ease::OutBack),
                       engine::TweenClip::SlideFade({720, 0}, 0, 0.35f, engine::Ease::InCubic));
 
     engine::Text& round = W::Label(panel, "Round", "", 44, P::Purple, engine::TextAnchor::MiddleCenter, true);
-    W::Rect(round.gameObject()).SetBox({0.5f, 0}, {0, 70}, {560, 60});
+    W::Rect(round.gameObject()).SetBox({0.5f, 0}, {0, 44}, {560, 64});
 
     GameObject& who = W::Node("Player", panel);
-    W::Rect(who).SetBox({0.5f, 0}, {0, 160}, {580, 110});
+    W::Rect(who).SetBox({0.5f, 0}, {0, 118}, {560, 104});
     engine::Image& icon = W::Node("Icon", who).AddComponent<engine::Image>();
-    W::Rect(icon.gameObject()).SetBox({0, 0.5f}, {60, 0}, {100, 100});
+    W::Rect(icon.gameObject()).SetBox({0, 0.5f}, {10, 0}, {100, 100});
     icon.SetRaycastTarget(false);
     engine::Text& name = W::Label(who, "Name", "", 36, P::Ink, engine::TextAnchor::MiddleLeft, true);
-    W::Rect(name.gameObject()).Stretch(130, 0, 10, 0);
+    W::Rect(name.gameObject()).Stretch(126, 0, 0, 0);
     name.SetWrap(true);
     name.SetBestFit(true, 24);
 
     GameObject& wheelArea = W::Node("WheelArea", panel);
-    W::Rect(wheelArea).SetBox({0.5f, 0}, {0, 300}, {520, 520});
+    W::Rect(wheelArea).SetBox({0.5f, 0}, {0, 366}, {500, 500});
     engine::Image& wheel = W::Node("Wheel", wheelArea).AddComponent<engine::Image>();
     W::Rect(wheel.gameObject()).Stretch();
     wheel.SetSprite(engine::Resources::LoadSprite("sprite_wheel"));
@@ -68,12 +65,12 @@ GameObject& BuildPanelRad(GameObject& canvas) {
     pointerRect.SetSizeDelta(size);
     pointerRect.SetPivot(pivot);
     const float tipFromPivot = (0.9636f - pivot.y) * size.y;
-    pointerRect.SetAnchoredPosition({0, -236.0f - tipFromPivot});
+    pointerRect.SetAnchoredPosition({0, -226.0f - tipFromPivot});
     pointer.SetSprite(engine::Resources::LoadSprite("sprite_wheel_pointer"));
     pointer.SetRaycastTarget(false);
 
     engine::Text& hint = W::Label(panel, "Hint", "", 30, P::SoftInk, engine::TextAnchor::MiddleCenter);
-    W::Rect(hint.gameObject()).SetBox({0.5f, 1}, {0, -70}, {560, 80});
+    W::Rect(hint.gameObject()).SetBox({0.5f, 1}, {0, -30}, {560, 90});
     hint.SetWrap(true);
     if (auto* data = engine::Object::FindObjectOfType<DataManager>(true))
         hint.SetText(data->translation.component_wheel_info_instructions);

@@ -19,6 +19,7 @@ struct AutoPlayOptions {
     float right = 0.7f;
     std::optional<std::uint64_t> seed;
     std::string mode = "board";
+    std::string shotsDir;  // when set: a screenshot of each first moment (wheel, tile choice, question, ...)
 
     // "Lotte:Eerste,Milan:Derde": one to four players, grades as stored; empty on success, else the reason.
     static std::string ParsePlayers(const std::string& text, std::vector<AutoPlayPlayer>& out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,19 @@
 #include "store/DBManager.h"
 
 int AutoPlayer::exitCode = 0;
+std::string AutoPlayer::pendingShot_;
+
+std::string AutoPlayer::TakePendingShot() { return std::exchange(pendingShot_, {}); }
+
+bool AutoPlayer::Shot(const std::string& moment, float settle) {
+    if (!pendingShot_.empty()) return true;
+    if (options.shotsDir.empty() || shotsTaken_[moment]) return false;
+    const auto seen = shotsSeen_.try_emplace(moment, engine::Time::realtimeSinceStartup()).first->second;
+    if (engine::Time::realtimeSinceStartup() - seen < settle) return true;
+    shotsTaken_[moment] = true;
+    pendingShot_ = options.shotsDir + "/" + moment + ".png";
+    return true;
+}
 
 namespace {
 float Now() { return engine::Time::realtimeSinceStartup(); }
@@ -195,6 +209,7 @@ void AutoPlayer::Decide() {
             return;
         case Phase::Reporting:
             if (Now() - endedAt_ < 2.0f) return;
+            if (Shot("end", 0.0f)) return;
             Report();
             return;
         case Phase::Done: return;
@@ -273,6 +288,7 @@ bool AutoPlayer::PlayTurn() {
             if (s && s->activeInHierarchy()) offered.push_back(s.get());
         if (!offered.empty()) {
             engine::GameObject* choice = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng_)];
+            if (Shot("tiles", 0.6f)) return false;
             Progress("the pawn to move after choosing " + choice->name());
             Click(*choice, 15);
             return true;
@@ -281,6 +297,7 @@ bool AutoPlayer::PlayTurn() {
     if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
         engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
         if (wheel) {
+            if (Shot("wheel", 1.2f)) return false;
             const glm::vec2 centre = CentreOf(*wheel);
             const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);
             Progress("the wheel to stop");

@@ -36,6 +36,9 @@ public:
     // Makes the persistent bot object.
     static AutoPlayer& Create(const AutoPlayOptions& options);
 
+    // The screenshot the bot asks for, taken by the frame loop between frames; empty when none.
+    static std::string TakePendingShot();
+
     void Start() override;
     void Update() override;
 
@@ -56,6 +59,9 @@ private:
     void Report();
     void Progress(const std::string& waitingFor);
     void Stuck();
+    // Asks for a screenshot of a moment once it has lasted `settle` seconds,
+    // once per run; true while the bot should hold still for it.
+    bool Shot(const std::string& moment, float settle = 0.8f);
 
     // Input through the queue, as a user's.
     void Click(glm::vec2 at, int waitBefore = 6);
@@ -84,4 +90,7 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     int answeredTurn_ = -1;
+    std::map<std::string, bool> shotsTaken_;
+    std::map<std::string, float> shotsSeen_;
+    static std::string pendingShot_;
 };
