@@ -25,6 +25,12 @@ class Text;
 
 class DataManager;
 class TouchCamera;
+namespace engine {
+class GameObject;
+}
+
+// The wheel panel under a canvas: "PanelRad" with "Wheel", "Pointer", "Round", "Name", "Icon".
+engine::GameObject& BuildPanelRad(engine::GameObject& canvas);
 
 class PanelRad : public engine::Component {
 public:

@@ -8,15 +8,21 @@
 #include "board/TurnManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/DataManager.h"
+
+void TileSelector::Awake() {
+    if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Subscribe([this] { OnClick(); });
+}
 
 void TileSelector::Init(Tile& target, TurnManager& turns) {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!image) image = GetComponent<engine::Image>();
     tile = &target;
     turnManager = &turns;
+    gameObject().SetName("Selector " + std::to_string(turns.GetTileIndex(&target)));
     if (auto* follow = GetComponent<MatchUIOnWorldTransform>()) {
         follow->target = &target.gameObject();
         follow->Match();

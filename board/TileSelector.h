@@ -2,6 +2,7 @@
 // The marker offered over a reachable tile after a spin; tapping it moves the
 // active pawn there. It follows its tile on screen while the camera moves.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 
@@ -26,7 +27,12 @@ public:
     engine::Ref<TurnManager> turnManager;
     engine::Ref<engine::Animator> animator;  // trigger "Show"
 
+    // Binds OnClick to the selector's button.
+    void Awake() override;
     void Init(Tile& tile, TurnManager& turnManager);
     void SetSprite(const engine::SpritePtr& sprite);
     void OnClick();
+
+private:
+    engine::Subscription click_;
 };

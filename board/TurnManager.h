@@ -8,6 +8,7 @@
 // minigame scene is kept in DataManager; a fresh TurnManager rebuilds the board
 // from it (continuing the game).
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     engine::Ref<engine::GameObject> panelTileSelection;
     engine::Ref<engine::GameObject> cannonTarget, squidTarget, fishTarget;
     engine::AudioClipPtr victoryClip;
+    // A board scene without a tutorial shows the wheel for the start player itself.
+    bool showWheelAtStart = false;
 
     // ---- run-time ----
     std::vector<engine::Ref<engine::GameObject>> tileSelectors;
@@ -95,15 +98,21 @@ public:
 
     // The pawn of a player, or null.
     Pawn* FindPawn(int playerId) const;
-    // The course layout for a number of tiles from the players' course mixes
-    // (the board's tile count is the layout's length).
-    std::vector<QuestionCourse> GenerateLayout(const std::vector<PlayerPtr>& players, int tileCount) const;
+    // The course layout for a number of tiles from the players' course mixes.
+    static std::vector<QuestionCourse> GenerateLayout(const std::vector<PlayerPtr>& players, int tileCount);
+    // p / total x tiles, rounded half to even; 0 when total is 0.
+    static int TileAmount(float value, float total, int tileCount);
+    // Gives up on the game: one log line and back to the menu (a board that cannot be played).
+    static void LeaveToMenu(const std::string& reason);
 
 private:
     DataManager* Data();
     TouchCamera* Camera();
     PionHighlight* Highlight();
 
+    engine::Task PassTurnNextFrame();
+
     std::vector<engine::Subscription> subscriptions_;
+    engine::TaskHandle passTurn_;
     bool ended_ = false;
 };

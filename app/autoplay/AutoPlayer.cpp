@@ -1,0 +1,356 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "board/PanelRad.h"
+#include "board/Pawn.h"
+#include "board/TurnManager.h"
+#include "core/GameMode.h"
+#include "core/SceneNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "state/DataManager.h"
+#include "store/DBManager.h"
+
+int AutoPlayer::exitCode = 0;
+std::string AutoPlayer::pendingShot_;
+
+std::string AutoPlayer::TakePendingShot() { return std::exchange(pendingShot_, {}); }
+
+bool AutoPlayer::Shot(const std::string& moment, float settle) {
+    if (!pendingShot_.empty()) return true;
+    if (options.shotsDir.empty() || shotsTaken_[moment]) return false;
+    const auto seen = shotsSeen_.try_emplace(moment, engine::Time::realtimeSinceStartup()).first->second;
+    if (engine::Time::realtimeSinceStartup() - seen < settle) return true;
+    shotsTaken_[moment] = true;
+    pendingShot_ = options.shotsDir + "/" + moment + ".png";
+    return true;
+}
+
+namespace {
+float Now() { return engine::Time::realtimeSinceStartup(); }
+
+engine::InputEvent Pointer(engine::InputEvent::Type type, glm::vec2 at) {
+    engine::InputEvent e;
+    e.type = type;
+    e.x = at.x;
+    e.y = at.y;
+    e.key = 0;
+    return e;
+}
+
+glm::vec2 CentreOf(const engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        const auto r = rect->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    return {0, 0};
+}
+} // namespace
+
+AutoPlayer& AutoPlayer::Create(const AutoPlayOptions& options) {
+    engine::GameObject& object = engine::GameObject::Create("AutoPlayer");
+    engine::Object::DontDestroyOnLoad(object);
+    auto& bot = object.AddComponent<AutoPlayer>();
+    bot.options = options;
+    return bot;
+}
+
+DataManager* AutoPlayer::Data() {
+    if (!data_) data_ = FindObjectOfType<DataManager>(true);
+    return data_.get();
+}
+
+void AutoPlayer::Start() {
+    if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
+    else rng_.seed(std::random_device{}());
+    lastProgress_ = Now();
+}
+
+void AutoPlayer::Progress(const std::string& waitingFor) {
+    if (waitingFor != waiting_) lastProgress_ = Now();
+    waiting_ = waitingFor;
+}
+
+void AutoPlayer::Stuck() {
+    nlohmann::ordered_json line;
+    line["stuck"] = true;
+    line["scene"] = engine::SceneManager::ActiveSceneName();
+    line["waiting"] = waiting_;
+    std::cout << line.dump() << std::endl;
+    engine::Log::Error("AutoPlayer : no progress for 120 s in " + engine::SceneManager::ActiveSceneName() +
+                       ", waiting for " + waiting_);
+    exitCode = 3;
+    phase_ = Phase::Done;
+    engine::Engine::Quit();
+}
+
+// ---- input ----
+
+void AutoPlayer::Click(glm::vec2 at, int waitBefore) {
+    steps_.push_back({waitBefore, {Pointer(engine::InputEvent::Type::PointerMove, at)}});
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerDown, at)}});
+    steps_.push_back({2, {Pointer(engine::InputEvent::Type::PointerUp, at)}});
+    steps_.push_back({3, {}});
+}
+
+void AutoPlayer::Click(engine::GameObject& object, int waitBefore) { Click(CentreOf(object), waitBefore); }
+
+void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int stepsCount) {
+    steps_.push_back({8, {Pointer(engine::InputEvent::Type::PointerMove, from)}});
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerDown, from)}});
+    for (int i = 1; i <= stepsCount; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(stepsCount);
+        steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerMove, from + (to - from) * t)}});
+    }
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerUp, to)}});
+    steps_.push_back({4, {}});
+}
+
+void AutoPlayer::Type(const std::string& text) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::Text;
+    e.text = text;
+    steps_.push_back({3, {e}});
+}
+
+engine::GameObject* AutoPlayer::FindActive(const std::string& path) const {
+    engine::GameObject* object = engine::GameObject::FindByPath(path);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool AutoPlayer::Clickable(engine::GameObject* object) const {
+    if (!object || !object->activeInHierarchy()) return false;
+    if (auto* selectable = object->GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return false;
+    return true;
+}
+
+engine::GameObject* AutoPlayer::FindByText(const std::string& text) const {
+    for (auto* label : FindObjectsOfType<engine::Text>())
+        if (label->text() == text && label->gameObject().activeInHierarchy()) return &label->gameObject();
+    return nullptr;
+}
+
+// ---- the game ----
+
+void AutoPlayer::Update() {
+    if (phase_ == Phase::Done) return;
+    if (!steps_.empty()) {
+        Step& step = steps_.front();
+        if (step.waitFrames > 0) {
+            --step.waitFrames;
+        } else {
+            for (const auto& e : step.events) engine::Input::Push(e);
+            steps_.pop_front();
+            lastProgress_ = Now();
+        }
+        return;
+    }
+    Decide();
+    if (phase_ != Phase::Done && Now() - lastProgress_ > kStuckSeconds) Stuck();
+}
+
+void AutoPlayer::Decide() {
+    DataManager* data = Data();
+    auto* db = data ? data->dbManager : nullptr;
+    switch (phase_) {
+        case Phase::StartUp: {
+            Progress("the database to be set up");
+            if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
+            if (engine::SceneManager::ActiveSceneName() == SceneNames::BIGBANG || engine::SceneManager::IsLoadPending())
+                return;
+            Progress("the players to be loaded");
+            pendingReloads_ = 1;
+            subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
+            data->LoadData();
+            phase_ = Phase::LoadingPlayers;
+            return;
+        }
+        case Phase::LoadingPlayers:
+        case Phase::AddingPlayers: {
+            if (pendingReloads_ > 0) return;
+            for (const auto& wanted : options.players) {
+                const bool known = std::any_of(data->playersAll.begin(), data->playersAll.end(), [&](const PlayerPtr& p) {
+                    return p && p->name == wanted.name && p->playerGrade == wanted.grade;
+                });
+                if (known) continue;
+                auto player = std::make_shared<Player>();
+                player->name = wanted.name;
+                player->playerGrade = wanted.grade;
+                player->avatarId = std::uniform_int_distribution<int>(1, 20)(rng_);
+                player->playerImage = data->GetPlayerAvatar(player->avatarId, wanted.grade);
+                engine::Log::Info("AutoPlayer : adding player " + wanted.name);
+                Progress("player " + wanted.name + " to be added");
+                pendingReloads_ = 1;
+                data->AddPlayer(player);
+                phase_ = Phase::AddingPlayers;
+                return;
+            }
+            phase_ = Phase::Starting;
+            return;
+        }
+        case Phase::Starting: StartGame(); return;
+        case Phase::Playing:
+            if (!PlayTurn()) return;
+            return;
+        case Phase::Reporting:
+            if (Now() - endedAt_ < 2.0f) return;
+            if (Shot("end", 0.0f)) return;
+            Report();
+            return;
+        case Phase::Done: return;
+    }
+}
+
+void AutoPlayer::StartGame() {
+    DataManager* data = Data();
+    if (!data) return;
+    data->playersSelected.clear();
+    for (const auto& wanted : options.players)
+        for (const auto& p : data->playersAll)
+            if (p && p->name == wanted.name && p->playerGrade == wanted.grade) {
+                data->playersSelected.push_back(p);
+                break;
+            }
+    if (data->playersSelected.size() != options.players.size()) {
+        Progress("the players to be found after loading");
+        return;
+    }
+    ++game_;
+    tallies_.clear();
+    lastActiveId_ = -1;
+    gameEnded_ = false;
+    turns_ = nullptr;
+    data->gameMode = GameMode::PLAY;
+    gameStartFrame_ = engine::Time::frameCount();
+    gameStartTime_ = Now();
+    gameStartWall_ = std::chrono::steady_clock::now();
+    data->LoadScene(SceneNames::GAME);
+    phase_ = Phase::Playing;
+    Progress("the board scene to load");
+}
+
+bool AutoPlayer::PlayTurn() {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
+        Progress("the board scene (now in " + scene + ")");
+        return false;
+    }
+    if (!turns_) {
+        turns_ = FindObjectOfType<TurnManager>();
+        if (!turns_) {
+            Progress("the turn manager of the board");
+            return false;
+        }
+        subscriptions_.push_back(turns_->onGameEnded.Subscribe([this] {
+            gameEnded_ = true;
+            endedAt_ = Now();
+        }));
+    }
+    if (const PlayerPtr active = data->GetActivePlayer()) {
+        if (active->id != lastActiveId_) {
+            if (lastActiveId_ >= 0) ++tallies_[lastActiveId_].turns;
+            lastActiveId_ = active->id;
+            lastProgress_ = Now();
+        }
+    }
+    if (gameEnded_) {
+        phase_ = Phase::Reporting;
+        Progress("the end screen");
+        return true;
+    }
+    // Tutorial, question and continue buttons of the panels.
+    for (const char* path : {"Canvas/Panels/PanelTutorial/Continue"}) {
+        if (engine::GameObject* button = FindActive(path); Clickable(button)) {
+            Progress("the tutorial to close");
+            Click(*button, 20);
+            return true;
+        }
+    }
+    if (!turns_->tileSelectors.empty()) {
+        std::vector<engine::GameObject*> offered;
+        for (auto& s : turns_->tileSelectors)
+            if (s && s->activeInHierarchy()) offered.push_back(s.get());
+        if (!offered.empty()) {
+            engine::GameObject* choice = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng_)];
+            if (Shot("tiles", 0.6f)) return false;
+            Progress("the pawn to move after choosing " + choice->name());
+            Click(*choice, 15);
+            return true;
+        }
+    }
+    if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
+        engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
+        if (wheel) {
+            if (Shot("wheel", 1.2f)) return false;
+            const glm::vec2 centre = CentreOf(*wheel);
+            const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);
+            Progress("the wheel to stop");
+            Drag(centre + glm::vec2(reach, 20), centre - glm::vec2(reach, -20), 6);
+            return true;
+        }
+    }
+    Progress("the wheel, a tile selector or a question on the board");
+    return false;
+}
+
+void AutoPlayer::Report() {
+    DataManager* data = Data();
+    if (!data) return;
+    nlohmann::ordered_json line;
+    line["game"] = game_;
+    line["mode"] = options.mode;
+    line["rounds"] = std::min(data->currentTurn - 1, turns_ ? turns_->maxTurns : 10);
+    std::vector<int> scores;
+    for (const auto& p : data->playersSelected)
+        for (const auto& s : data->playerScores)
+            if (s && p && s->playerID == p->id) scores.push_back(s->score);
+    nlohmann::ordered_json players = nlohmann::ordered_json::array();
+    for (const auto& p : data->playersSelected) {
+        PlayerScorePtr record;
+        for (const auto& s : data->playerScores)
+            if (s && s->playerID == p->id) record = s;
+        const Tally& t = tallies_[p->id];
+        const int score = record ? record->score : 0;
+        const int place = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s > score; }));
+        nlohmann::ordered_json entry;
+        entry["name"] = p->name;
+        entry["grade"] = AutoPlayOptions::GradeName(p->playerGrade);
+        entry["turns"] = t.turns;
+        entry["questions"] = record ? record->questionsAnswered - t.minigames : 0;
+        entry["minigames"] = t.minigames;
+        entry["right"] = record ? record->questionsAnsweredCorrect : 0;
+        entry["score"] = score;
+        entry["place"] = place;
+        players.push_back(entry);
+    }
+    line["players"] = players;
+    line["frames"] = engine::Time::frameCount() - gameStartFrame_;
+    line["virtualSeconds"] = std::round(static_cast<double>(Now() - gameStartTime_) * 10.0) / 10.0;
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
+    line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
+    std::cout << line.dump() << std::endl;
+    subscriptions_.clear();
+    if (game_ >= options.games) {
+        exitCode = 0;
+        phase_ = Phase::Done;
+        engine::Engine::Quit();
+        return;
+    }
+    phase_ = Phase::Starting;
+}
