@@ -1,6 +1,7 @@
 #include "board/panels/PanelStartMinigame.h"
 
 #include "board/TouchCamera.h"
+#include "core/CourseNames.h"
 #include "core/SceneNames.h"
 #include "core/StringExtensions.h"
 #include "state/DataManager.h"
@@ -64,6 +65,7 @@ void PanelStartMinigame::Show(const QuestionPtr& question, QuestionType question
                                    : question->questionCourse == QuestionCourse::WO ? headerWO
                                                                                     : headerLanguage;
         if (imageHeader && header) imageHeader->SetSprite(header);
+        if (textHeader) textHeader->SetText(CourseName(question->questionCourse, question->questionGrade));
     }
     questionType_ = questionType;
     shown_ = true;
