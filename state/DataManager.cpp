@@ -4,6 +4,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
+#include "core/CourseNames.h"
 #include "core/GameSettings.h"
 #include "core/HolimoTrackableEventHandler.h"
 #include "core/SceneNames.h"
@@ -48,6 +49,7 @@ void DataManager::Awake() {
     sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string& scene) { SceneLoaded(scene); });
 
     translation = Translation::FromJson(engine::Resources::LoadText(translationAsset));
+    CourseNames::UseTranslation(translation);
     codePlayersFullyLoaded = 0;
 
     auto& preferences = engine::Preferences::Shared();

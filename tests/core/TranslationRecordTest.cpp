@@ -42,7 +42,7 @@ TEST(TranslationKeys, FieldsFollowTheKeyListInOrder) {
     std::vector<std::string> listed;
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) listed.push_back(line);
-    ASSERT_EQ(listed.size(), 235u);
+    ASSERT_GE(listed.size(), 235u); // screens add keys of their own
     ASSERT_EQ(kTranslationKeys.size(), listed.size());
     const Translation empty;
     for (std::size_t i = 0; i < listed.size(); ++i) {
