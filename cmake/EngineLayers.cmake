@@ -8,6 +8,7 @@
 #   backend/sdl   the platform on SDL: everything above; the only place SDL is named
 #   backend/null  headless (its screenshots use the SDL offscreen renderer)
 #   automation    drives the headless backend
+#   vision        camera and image-target tracking, a library of its own on the engine
 # A folder not in the table fails the check: give it a line.
 #
 # Script mode: cmake -DENGINE_DIR=<engine/> [-DSTAMP=<file>] -P cmake/EngineLayers.cmake
@@ -19,6 +20,7 @@ set(engine_layer_ui core render)
 set(engine_layer_backend_sdl core render audio io ui)
 set(engine_layer_backend_null core render audio io ui backend/sdl)
 set(engine_layer_automation core render audio io ui backend/sdl backend/null)
+set(engine_layer_vision core render io)
 # Only here may SDL's headers be included.
 set(engine_sdl_folder backend/sdl)
 
