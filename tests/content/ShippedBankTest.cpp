@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "tools/content/BankReader.h"
 #include "tools/content/BankWriter.h"
 #include "tools/content/ContentChecker.h"
@@ -38,8 +39,20 @@ std::vector<BankQuestion> FreshBank() {
     return bank;
 }
 
+CheckOptions ShippedOptions() {
+    CheckOptions options;
+    options.voiceDir = kVoiceOvers;
+    std::vector<std::string> errors;
+    options.synonyms = SynonymList::Read(kContent / "synonyms.txt", errors);
+    for (const auto& e : errors) {
+        ADD_FAILURE() << e;
+    }
+    EXPECT_GT(options.synonyms.size(), 0u);
+    return options;
+}
+
 TEST(ShippedBankTest, PassesEveryCheckIncludingTheVoiceOver) {
-    const auto result = ContentChecker::Check(FreshBank(), kVoiceOvers);
+    const auto result = ContentChecker::Check(FreshBank(), ShippedOptions());
     EXPECT_TRUE(result.ok()) << result.Report();
     ASSERT_EQ(result.pools.size(), 27u);
     for (const auto& pool : result.pools) {
@@ -55,6 +68,28 @@ TEST(ShippedBankTest, PassesEveryCheckIncludingTheVoiceOver) {
     EXPECT_TRUE(result.voiceChecked);
     EXPECT_GT(result.clipsNeeded, 0u);
     EXPECT_EQ(result.clipsPresent, result.clipsNeeded);
+}
+
+// The arithmetic and French pools have grown to their targets; the Language
+// and WO pools are grown on their own branches, and this turns on for them
+// (kGrowthTargetsForEveryPool) once those have landed.
+constexpr bool kGrowthTargetsForEveryPool = false;
+
+TEST(ShippedBankTest, PoolsMeetTheirGrowthTargets) {
+    auto options = ShippedOptions();
+    options.growthTargets = true;
+    const auto result = ContentChecker::Check(FreshBank(), options);
+    for (const auto& pool : result.pools) {
+        if (!kGrowthTargetsForEveryPool && pool.course != Course::Math && pool.course != Course::French) {
+            continue;
+        }
+        const std::string name = std::string(GradeName(pool.grade)) + " " + CourseName(pool.course);
+        EXPECT_GE(pool.total, pool.course == Course::Math ? kGeneratedTarget : kHandWrittenTarget) << name;
+        EXPECT_GE(pool.mini * kMiniShareTarget, pool.total) << name;
+        if (TypingRequired(pool.grade, pool.course)) {
+            EXPECT_GE(pool.typed, kTypedTarget) << name;
+        }
+    }
 }
 
 TEST(ShippedBankTest, TypedAnswersCanBeTypedExactly) {
@@ -78,20 +113,21 @@ TEST(ShippedBankTest, WrittenBankIsTheCurrentContent) {
         << "the bank in the build tree is stale; rebuild the assets";
 }
 
-TEST(ShippedBankTest, EveryVoiceClipIsASpokenWave) {
+TEST(ShippedBankTest, EveryVoiceClipIsSpokenAndItsLengthKnownWithoutADevice) {
     const auto clips = VoiceClips::Collect(FreshBank());
     ASSERT_FALSE(clips.empty());
     for (const auto& clip : clips) {
-        const auto path = kVoiceOvers / (clip.name + ".wav");
+        const auto path = kVoiceOvers / (clip.name + VoiceClips::kExtension);
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
-        char header[44] = {};
+        char header[4] = {};
         in.read(header, sizeof header);
-        ASSERT_EQ(in.gcount(), 44) << path;
-        EXPECT_EQ(std::string(header, 4), "RIFF") << path;
-        EXPECT_EQ(std::string(header + 8, 4), "WAVE") << path;
-        // Even "ja" takes more than a fifth of a second at 22 050 samples of 2 bytes.
-        EXPECT_GT(std::filesystem::file_size(path), 44u + 22050u * 2u / 5u) << path;
+        EXPECT_EQ(std::string(header, 4), "OggS") << path;
+        // The headless backend waits this long before the next text; even "ja" takes a fifth of a second.
+        const auto loaded = engine::AudioClip::Load(path, clip.name);
+        ASSERT_NE(loaded, nullptr) << path;
+        EXPECT_GT(loaded->Length(), 0.2f) << path;
+        EXPECT_LT(loaded->Length(), 30.0f) << path;
     }
 }
 
