@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false, "counted-word-in-question"},
         RuleCase{"hoe vaak zei de poes het", "De poes zegt: miauw, miauw. Hoe vaak zei de poes het?",
                  {"2", "3", "1", "4"}, false, nullptr},
+        RuleCase{"who made the sound", "De trommel doet: boem, boem. Hoe vaak klonk de trommel?",
+                 {"2", "3", "1", "4"}, false, nullptr},
         RuleCase{"how often without hearing", "Hoe vaak per dag poets je je tanden?", {"2", "5", "10", "0"}, false,
                  nullptr},
         // Case that gives the answer away.

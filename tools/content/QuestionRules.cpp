@@ -106,6 +106,11 @@ std::optional<std::string> QuestionRules::CountsOwnWord(const BankQuestion& q) {
     if (!hearing || clause.empty() || kStand.count(clause.back()) != 0) {
         return std::nullopt;
     }
+    // "Hoe vaak klonk de trommel?" names who made the sound, not the sound.
+    static const std::set<std::string> kArticles = {"de", "het", "een", "die", "deze", "dat", "dit"};
+    if (clause.size() >= 2 && kArticles.count(clause[clause.size() - 2]) != 0) {
+        return std::nullopt;
+    }
     // Named once where it is asked for, and said at least once more.
     const std::string counted = clause.back();
     const auto all = Words(q.text);
