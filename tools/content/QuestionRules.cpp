@@ -36,6 +36,14 @@ bool HasWord(const std::vector<std::string>& words, std::string_view word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+// "Zij ... een appel" or "Gisteren ... ze": the pronoun stands right next to
+// the gap, so nothing else in the sentence tells singular from plural. In
+// "Zij hebben ... laten" the verb beside it already does.
+bool PronounNextToGap(const std::string& text) {
+    static const std::regex kGapPronoun(R"((^|[^a-z])(zij|ze)\s*(\.\.\.|…|_+)|(\.\.\.|…|_+)\s*(zij|ze)([^a-z]|$))");
+    return std::regex_search(FoldCase(text), kGapPronoun);
+}
+
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
 // -1 lower case, 1 upper case, 0 when the text does not start with a letter.
@@ -62,8 +70,7 @@ int InitialCase(const std::string& text) {
 } // namespace
 
 std::optional<std::string> QuestionRules::SecondRightAnswer(const BankQuestion& q) {
-    const auto words = Words(q.text);
-    if (HasWord(words, "zij") || HasWord(words, "ze")) {
+    if (PronounNextToGap(q.text)) {
         for (std::size_t i = 0; i < q.answers.size(); ++i) {
             for (std::size_t k = i + 1; k < q.answers.size(); ++k) {
                 const std::string a = FoldCase(Trim(q.answers[i].text));
@@ -159,7 +166,14 @@ std::optional<std::string> QuestionRules::TypedSynonym(const BankQuestion& q, co
     if (!q.textInput || right == nullptr) {
         return std::nullopt;
     }
-    const auto others = synonyms.OthersOf(right->text);
+    // A synonym the question itself uses is ruled out by it ("iemand die altijd blij is": vrolijk).
+    const auto words = Words(q.text);
+    std::vector<std::string> others;
+    for (const auto& w : synonyms.OthersOf(right->text)) {
+        if (!HasWord(words, FoldCase(w))) {
+            others.push_back(w);
+        }
+    }
     if (others.empty()) {
         return std::nullopt;
     }
