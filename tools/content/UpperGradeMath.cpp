@@ -156,7 +156,9 @@ void UpperGradeMath::Fractions(PoolBuilder& pool, int level) {
         std::vector<std::string> wrong;
         for (const auto& w : {NumberFormat::Fraction(n1 + n2, d1 + d2), NumberFormat::Fraction(n1 + n2, d1 * d2),
                               Simplified(n + 1, d), NumberFormat::Fraction(n1 * n2, d1 * d2)}) {
-            if (w != right && std::find(wrong.begin(), wrong.end(), w) == wrong.end() && wrong.size() < 3) {
+            // A whole number written as "1/1" would stand out as wrong.
+            const bool whole = w.size() > 2 && w.compare(w.size() - 2, 2, "/1") == 0;
+            if (!whole && w != right && std::find(wrong.begin(), wrong.end(), w) == wrong.end() && wrong.size() < 3) {
                 wrong.push_back(w);
             }
         }
