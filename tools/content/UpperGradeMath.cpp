@@ -448,13 +448,14 @@ void UpperGradeMath::Everyday(PoolBuilder& pool, int level) {
                     : 0;
     }
     // Speed, distance and time in whole hours.
-    const std::vector<std::pair<const char*, int>> movers = {{"Een fietser", 15}, {"Een wandelaar", 5},
-                                                             {"Een auto", 90},    {"Een trein", 120},
-                                                             {"Een bromfiets", 25}};
+    // Speeds each of them really goes.
+    const std::vector<std::pair<const char*, std::vector<int>>> movers = {
+        {"Een fietser", {12, 15, 18, 20}}, {"Een wandelaar", {4, 5, 6}},     {"Een auto", {60, 80, 90, 100, 120}},
+        {"Een trein", {100, 120, 150}},    {"Een bromfiets", {25, 30, 45}}};
     made = 0;
     for (int attempt = 0; made < 16 && attempt < 900; ++attempt) {
-        const auto& [who, base] = dice.Pick(movers);
-        const int speed = base + (level == 6 ? dice.Range(0, 3) * 5 : 0);
+        const auto& [who, speeds] = dice.Pick(movers);
+        const int speed = level == 6 ? dice.Pick(speeds) : speeds.front();
         const int hours = dice.Range(2, level == 6 ? 6 : 4);
         const int distance = speed * hours;
         Verify(distance / hours == speed, "speed");
