@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Application.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -66,7 +67,7 @@ void RunFrames(benchmark::State& state, bool drawn) {
     Board b = BuildBoard();
     std::unique_ptr<Renderer> renderer;
     if (drawn) {
-        renderer = Renderer::CreateOffscreen(1280, 800);
+        renderer = SdlRenderer::CreateOffscreen(1280, 800);
         Engine::SetRenderer(renderer.get());
     }
     Screen::SetSize(1280, 800);
