@@ -25,6 +25,16 @@
 #include "widgets/WidgetFactory.h"
 #include "widgets/WidgetPalette.h"
 
+#if __has_include("board/panels/BoardPanels.h")
+#include "board/panels/BoardPanels.h"
+#include "board/panels/CanvasGame.h"
+#include "board/panels/PanelEndGame.h"
+#include "board/panels/PanelQuestion.h"
+#include "board/panels/PanelScore.h"
+#include "board/panels/PanelTutorial.h"
+#define VERAPOLO_BOARD_PANELS 1
+#endif
+
 using engine::GameObject;
 using W = WidgetFactory;
 namespace P = WidgetPalette;
@@ -84,7 +94,17 @@ void BuildGameScene() {
     GameObject& panels = W::Node("Panels", canvas);
     W::Rect(panels).Stretch();
     panels.AddComponent<engine::SafeArea>();
+#ifdef VERAPOLO_BOARD_PANELS
+    PanelScore& score = BuildPanelScore(panels);
+#endif
     GameObject& wheel = BuildPanelRad(panels);
+#ifdef VERAPOLO_BOARD_PANELS
+    CanvasGame& canvasGame = BuildCanvasGame(panels);
+    PanelEndGame& endGame = BuildPanelEndGame(panels);
+    PanelTutorial& tutorial = BuildPanelTutorial(panels);
+    tutorial.panelRad = wheel.GetComponent<PanelRad>();
+    BuildPanelPause(panels);
+#endif
 
     GameObject& referee = GameObject::Create("TurnManager", world.world);
     auto& turns = referee.AddComponent<TurnManager>();
@@ -99,7 +119,13 @@ void BuildGameScene() {
     turns.squidTarget = world.squidTarget;
     turns.victoryClip = engine::Resources::LoadClip("Audio/victory");
     turns.touchCamera = world.touchCamera;
+#ifdef VERAPOLO_BOARD_PANELS
+    turns.panelScore = &score;
+    turns.panelQuestion = canvasGame.panelQuestion.get();
+    turns.panelEndGame = &endGame;
+#else
     turns.showWheelAtStart = true;
+#endif
 }
 
 void RegisterBoardScenes() { engine::SceneManager::RegisterScene(SceneNames::GAME, BuildGameScene); }

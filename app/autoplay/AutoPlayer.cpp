@@ -25,6 +25,16 @@
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 
+#if __has_include("board/panels/PanelQuestion.h")
+#include "board/panels/Answer.h"
+#include "board/panels/PanelQuestion.h"
+#include "board/panels/PanelStartMinigame.h"
+#include "board/panels/PanelTutorial.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#define VERAPOLO_BOARD_PANELS 1
+#endif
+
 int AutoPlayer::exitCode = 0;
 std::string AutoPlayer::pendingShot_;
 
@@ -274,14 +284,9 @@ bool AutoPlayer::PlayTurn() {
         Progress("the end screen");
         return true;
     }
-    // Tutorial, question and continue buttons of the panels.
-    for (const char* path : {"Canvas/Panels/PanelTutorial/Continue"}) {
-        if (engine::GameObject* button = FindActive(path); Clickable(button)) {
-            Progress("the tutorial to close");
-            Click(*button, 20);
-            return true;
-        }
-    }
+#ifdef VERAPOLO_BOARD_PANELS
+    if (PlayPanels()) return true;
+#endif
     if (!turns_->tileSelectors.empty()) {
         std::vector<engine::GameObject*> offered;
         for (auto& s : turns_->tileSelectors)
@@ -308,6 +313,74 @@ bool AutoPlayer::PlayTurn() {
     Progress("the wheel, a tile selector or a question on the board");
     return false;
 }
+
+#ifdef VERAPOLO_BOARD_PANELS
+// The panels a child answers on: the tutorial's continue, the question (a tap
+// on an answer or a typed answer), continue after the answer, the minigame start.
+bool AutoPlayer::PlayPanels() {
+    if (auto* tutorial = FindObjectOfType<PanelTutorial>(); tutorial && tutorial->continueButton &&
+                                                            Clickable(&tutorial->continueButton->gameObject())) {
+        if (Shot("tutorial", 1.5f)) return true;
+        Progress("the tutorial to close");
+        Click(tutorial->continueButton->gameObject(), 20);
+        return true;
+    }
+    if (auto* question = FindObjectOfType<PanelQuestion>(); question && question->IsShown()) {
+        if (!question->IsAnswered()) {
+            if (Shot("question", 1.2f)) return true;
+            const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
+            lastAnswerRight_ = right;
+            if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
+                std::vector<engine::GameObject*> wanted, other;
+                for (auto& button : question->listAnswerButtons) {
+                    if (!button || !Clickable(&button->gameObject())) continue;
+                    const Answer* answer = button->GetComponent<Answer>();
+                    if (!answer) answer = button->gameObject().GetComponentInChildren<Answer>();
+                    if (!answer) continue;
+                    (answer->answerData.isCorrect == right ? wanted : other).push_back(&button->gameObject());
+                }
+                auto& from = wanted.empty() ? other : wanted;
+                if (from.empty()) {
+                    Progress("answer buttons on the question panel");
+                    return false;
+                }
+                Progress("the answer to be marked");
+                Click(*from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)], 25);
+                return true;
+            }
+            if (question->inputField && question->submitButton && question->inputField->gameObject().activeInHierarchy()) {
+                std::string text = "weet ik niet";
+                if (right)
+                    for (const AnswerData& a : question->shownAnswers())
+                        if (a.isCorrect) text = a.answerText;
+                Progress("the typed answer to be marked");
+                Click(question->inputField->gameObject(), 25);
+                Type(text);
+                Click(question->submitButton->gameObject(), 10);
+                return true;
+            }
+            Progress("an answer control on the question panel");
+            return false;
+        }
+        if (question->continueButton && Clickable(question->continueButton.get())) {
+            if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
+            if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
+            Progress("the next turn after continue");
+            Click(*question->continueButton, 30);
+            return true;
+        }
+        Progress("continue on the question panel");
+        return false;
+    }
+    if (auto* start = FindObjectOfType<PanelStartMinigame>(); start && start->button && Clickable(&start->button->gameObject())) {
+        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
+        Progress("the minigame scene");
+        Click(start->button->gameObject(), 30);
+        return true;
+    }
+    return false;
+}
+#endif
 
 void AutoPlayer::Report() {
     DataManager* data = Data();

@@ -55,6 +55,7 @@ private:
     DataManager* Data();
     void Decide();
     bool PlayTurn();
+    bool PlayPanels();
     void StartGame();
     void Report();
     void Progress(const std::string& waitingFor);
@@ -89,7 +90,7 @@ private:
     std::uint64_t gameStartFrame_ = 0;
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
-    int answeredTurn_ = -1;
+    bool lastAnswerRight_ = true;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     static std::string pendingShot_;

@@ -208,7 +208,7 @@ TEST_F(GameSceneTest, PanelsThatCoverTheBoardHoldTheCameraUntilTheLastLetsGo) {
     auto* camera = engine::Object::FindObjectOfType<TouchCamera>();
     auto* wheel = engine::Object::FindObjectOfType<PanelRad>();
     ASSERT_TRUE(camera && wheel);
-    ASSERT_TRUE(wheel->isShown);
+    if (!wheel->isShown) wheel->Show(*data->GetStartPlayer());
     const int held = camera->lockCount();
     camera->LockCamera(true);  // another panel, e.g. the pause panel
     wheel->Hide();
