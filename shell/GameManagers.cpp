@@ -7,11 +7,11 @@
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
 #include "core/AchievementCode.h"
-#include "state/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
 #include "shell/DontDestroyObject.h"
+#include "state/DataManager.h"
 #include "store/DBManager.h"
 
 namespace {
