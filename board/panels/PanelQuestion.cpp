@@ -22,9 +22,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr int kKeyReturn = '\r';         // SDLK_RETURN
-constexpr int kKeyEnter = 0x40000058;   // SDLK_KP_ENTER
-
 const AnswerData* FirstRight(const std::vector<AnswerData>& answers) {
     for (const auto& a : answers)
         if (a.isCorrect) return &a;
@@ -74,7 +71,7 @@ void PanelQuestion::Awake() {
     if (inputField)
         subscriptions_.push_back(inputField->onEndEdit.Subscribe([this](const std::string&) {
             // Return (or Enter) hands the typed answer in, as the button does.
-            if (engine::Input::GetKeyDown(kKeyReturn) || engine::Input::GetKeyDown(kKeyEnter)) OnInputAnswerClick();
+            if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter)) OnInputAnswerClick();
         }));
     if (continueButton)
         if (auto* button = continueButton->GetComponent<engine::Button>())
@@ -187,9 +184,15 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
     if (cardAnimator) cardAnimator->SetBool("Show", true);
 }
 
+bool PanelQuestion::Paused() {
+    // The pause panel keeps taps off; this keeps the keyboard off too.
+    DataManager* data = Data();
+    return data && data->isPaused;
+}
+
 void PanelQuestion::OnAnswerClick(Answer& answer) {
     // The first answer counts; the buttons are unavailable from now on.
-    if (!shown_ || answered_ || shownType_ != QuestionType::MULTIPLECHOICE) return;
+    if (!shown_ || answered_ || shownType_ != QuestionType::MULTIPLECHOICE || Paused()) return;
     answered_ = true;
     DisableHighlights();
     DataManager* data = Data();
@@ -228,7 +231,7 @@ void PanelQuestion::PlayResult(bool right) {
 }
 
 void PanelQuestion::OnInputAnswerClick() {
-    if (!shown_ || answered_ || shownType_ != QuestionType::TEXTINPUT) return;
+    if (!shown_ || answered_ || shownType_ != QuestionType::TEXTINPUT || Paused()) return;
     answered_ = true;
     DataManager* data = Data();
     if (data) data->StopFullQuestion();
@@ -249,7 +252,7 @@ void PanelQuestion::OnInputAnswerClick() {
 }
 
 void PanelQuestion::OnClickContinue() {
-    if (!shown_ || !answered_) return;
+    if (!shown_ || !answered_ || Paused()) return;
     onAnswered();
     RefreshPanel();
     Hide();

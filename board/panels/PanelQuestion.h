@@ -17,7 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -91,6 +91,7 @@ public:
 private:
     DataManager* Data();
     TouchCamera* Camera();
+    bool Paused();
     std::vector<engine::Ref<engine::Button>>& Buttons();
     void Mark(std::size_t index, bool right);
     void PlayResult(bool right);

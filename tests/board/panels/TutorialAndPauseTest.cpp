@@ -21,7 +21,7 @@
 namespace gametest {
 namespace {
 
-constexpr int kEscape = 27;  // SDLK_ESCAPE
+constexpr int kEscape = static_cast<int>(engine::KeyCode::Escape);
 
 void PressEscape() {
     engine::InputEvent e;
