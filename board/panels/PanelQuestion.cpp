@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -77,6 +78,7 @@ void PanelQuestion::Awake() {
         if (auto* button = continueButton->GetComponent<engine::Button>())
             subscriptions_.push_back(button->onClick.Subscribe([this] { OnClickContinue(); }));
     RefreshPanel();
+    SetAvailable(false);
     SetAnswersActive(false);
     SetInputAnswerActive(false);
     if (animator) animator->SetBool("Show", false);
@@ -180,6 +182,7 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
     }
 
     shown_ = true;
+    SetAvailable(true);
     if (animator) animator->SetBool("Show", true);
     if (cardAnimator) cardAnimator->SetBool("Show", true);
 }
@@ -279,8 +282,14 @@ void PanelQuestion::DisableHighlights() {
         if (h) h->SetActive(false);
 }
 
+void PanelQuestion::SetAvailable(bool available) {
+    // Nothing on a hidden panel can be pressed, read-aloud buttons included.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(available);
+}
+
 void PanelQuestion::Hide() {
     shown_ = false;
+    SetAvailable(false);
     LockCamera(false);
     SetAnswersActive(false);
     SetInputAnswerActive(false);
