@@ -94,12 +94,11 @@ void BuildGameScene() {
     GameObject& panels = W::Node("Panels", canvas);
     W::Rect(panels).Stretch();
     panels.AddComponent<engine::SafeArea>();
-#ifdef VERAPOLO_BOARD_PANELS
-    PanelScore& score = BuildPanelScore(panels);
-#endif
     GameObject& wheel = BuildPanelRad(panels);
 #ifdef VERAPOLO_BOARD_PANELS
     CanvasGame& canvasGame = BuildCanvasGame(panels);
+    // Over the question card: the points and their count-up show beside the answer.
+    PanelScore& score = BuildPanelScore(panels);
     PanelEndGame& endGame = BuildPanelEndGame(panels);
     PanelTutorial& tutorial = BuildPanelTutorial(panels);
     tutorial.panelRad = wheel.GetComponent<PanelRad>();
