@@ -1,5 +1,6 @@
 #include "board/panels/PanelLook.h"
 
+#include "state/DataManager.h"
 #include "state/LocalizeText.h"
 #include "widgets/WidgetArt.h"
 #include "widgets/WidgetFactory.h"
@@ -17,6 +18,14 @@ using W = WidgetFactory;
 namespace P = WidgetPalette;
 
 SpritePtr PanelLook::Art(const std::string& name) { return WidgetArt::FromAssets(name); }
+
+namespace {
+// The text at once as well, so that a label shown in the frame it is activated
+// in is not blank until its localiser starts.
+void FillNow(Text& text, const std::string& key) {
+    if (auto* data = Object::FindObjectOfType<DataManager>(true)) text.SetText(data->translation.GetParameterValue(key));
+}
+} // namespace
 
 GameObject& PanelLook::Overlay(GameObject& parent, const std::string& name, float dim) {
     GameObject& o = W::Node(name, parent);
@@ -50,6 +59,7 @@ Button& PanelLook::Button(GameObject& parent, const std::string& name, const std
     }
     if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
         label->gameObject().AddComponent<LocalizeText>().parameterName = textKey;
+        FillNow(*label, textKey);
         W::Rect(label->gameObject()).Stretch(24, 0, 24, 10);
     }
     return button;
@@ -84,6 +94,7 @@ Text& PanelLook::Localized(GameObject& parent, const std::string& name, const st
                            bool title) {
     Text& text = W::Label(parent, name, "", size, color, TextAnchor::MiddleCenter, title);
     text.gameObject().AddComponent<LocalizeText>().parameterName = key;
+    FillNow(text, key);
     return text;
 }
 
