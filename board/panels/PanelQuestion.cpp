@@ -22,8 +22,8 @@
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr int kKeyReturn = '\r';         // SDLK_RETURN
-constexpr int kKeyEnter = 0x40000058;   // SDLK_KP_ENTER
+constexpr engine::KeyCode kKeyReturn = engine::KeyCode::Return;
+constexpr engine::KeyCode kKeyEnter = engine::KeyCode::KeypadEnter;
 
 const AnswerData* FirstRight(const std::vector<AnswerData>& answers) {
     for (const auto& a : answers)
