@@ -183,12 +183,23 @@ void AutoPlayer::Update() {
     } else {
         Decide();
     }
+    if (phase_ == Phase::Playing) CountTurns();
     // Progress is what the game shows changing, not the bot's own taps.
     if (const std::string now = Fingerprint(); now != fingerprint_) {
         fingerprint_ = now;
         lastProgress_ = Now();
     }
     if (phase_ != Phase::Done && Now() - lastProgress_ > kStuckSeconds) Stuck();
+}
+
+// Every turn starts with the wheel coming in for the active player.
+void AutoPlayer::CountTurns() {
+    auto* rad = FindObjectOfType<PanelRad>();
+    const bool shown = rad && rad->isShown;
+    if (shown && !wheelShown_)
+        if (DataManager* data = Data())
+            if (const PlayerPtr active = data->GetActivePlayer()) ++tallies_[active->id].turns;
+    wheelShown_ = shown;
 }
 
 std::string AutoPlayer::Fingerprint() {
@@ -283,7 +294,7 @@ void AutoPlayer::StartGame() {
     }
     ++game_;
     tallies_.clear();
-    lastActiveId_ = -1;
+    wheelShown_ = false;
     gameEnded_ = false;
     turns_ = nullptr;
     data->gameMode = GameMode::PLAY;
@@ -312,13 +323,6 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
-    }
-    if (const PlayerPtr active = data->GetActivePlayer()) {
-        if (active->id != lastActiveId_) {
-            if (lastActiveId_ >= 0) ++tallies_[lastActiveId_].turns;
-            lastActiveId_ = active->id;
-            lastProgress_ = Now();
-        }
     }
     if (gameEnded_) {
         phase_ = Phase::Reporting;

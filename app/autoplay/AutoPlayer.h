@@ -60,6 +60,7 @@ private:
     void Report();
     void Progress(const std::string& waitingFor);
     void Stuck();
+    void CountTurns();
     // What the game shows, in short; the bot counts time without change as no progress.
     std::string Fingerprint();
     // Asks for a screenshot of a moment once it has lasted `settle` seconds,
@@ -87,7 +88,7 @@ private:
     int game_ = 0;
     bool gameEnded_ = false;
     float endedAt_ = 0.0f;
-    int lastActiveId_ = -1;
+    bool wheelShown_ = false;
     std::map<int, Tally> tallies_;
     std::string waiting_ = "the start-up";
     float lastProgress_ = 0.0f;
