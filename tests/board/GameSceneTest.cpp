@@ -108,7 +108,10 @@ TEST_F(GameSceneTest, AGameContinuesAfterTheBoardSceneIsLoadedAgain) {
         EXPECT_TRUE(again->GetTile(s->currentTileIndex)->isOccupied);
         const Pawn* p = again->FindPawn(s->playerID);
         ASSERT_NE(p, nullptr);
-        EXPECT_LT(glm::length(p->transform().position() - again->GetTile(s->currentTileIndex)->transform().position()), 1e-3f);
+        // Over its tile (the active pawn may be in the air, hopping to say it is its turn).
+        glm::vec3 offset = p->transform().position() - again->GetTile(s->currentTileIndex)->transform().position();
+        offset.y = 0;
+        EXPECT_LT(glm::length(offset), 1e-3f);
     }
     EXPECT_EQ(data->GetStartPlayer(), start);
     // The continue ends the interrupted turn: the next player's wheel is up.
