@@ -233,8 +233,7 @@ void AutoPlayer::Decide() {
         case Phase::StartUp: {
             Progress("the database to be set up");
             if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
-            if (engine::SceneManager::ActiveSceneName() == SceneNames::BIGBANG || engine::SceneManager::IsLoadPending())
-                return;
+            if (!StartUpSettled()) return;
             Progress("the players to be loaded");
             pendingReloads_ = 1;
             subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
@@ -276,6 +275,19 @@ void AutoPlayer::Decide() {
             return;
         case Phase::Done: return;
     }
+}
+
+// Start-up is over once the main menu is up, or, in a build without it, once
+// the first scene after "BigBang" has stood still for a second.
+bool AutoPlayer::StartUpSettled() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
+    if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+        Progress("the main menu after start-up (now in " + scene + ")");
+        return scene == SceneNames::MAINMENU;
+    }
+    Progress("the start-up to settle in " + scene);
+    return Settled("start-up in " + scene, 1.0f);
 }
 
 void AutoPlayer::StartGame() {

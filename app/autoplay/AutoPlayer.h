@@ -57,6 +57,7 @@ private:
     bool PlayTurn();
     bool PlayPanels();
     void StartGame();
+    bool StartUpSettled();
     void Report();
     void Progress(const std::string& waitingFor);
     void Stuck();
