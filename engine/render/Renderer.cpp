@@ -249,6 +249,22 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, fl
     }
 }
 
+void Renderer::DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src) {
+    if (dst.Empty() || texture.Empty()) return;
+    if (!clips_.empty() && clips_.back().Empty()) return;
+    SDL_Texture* tex = texture.TextureFor(renderer_, serial_);
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (src.Empty()) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+        return;
+    }
+    const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
+                     static_cast<int>(std::ceil(src.h))};
+    SDL_RenderCopyF(renderer_, tex, &s, &d);
+}
+
 void Renderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
     if (!clips_.empty() && clips_.back().Empty()) return;

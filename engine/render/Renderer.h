@@ -11,6 +11,7 @@
 #include "engine/render/RectF.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StreamingTexture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -66,6 +67,9 @@ public:
     void FillRect(const RectF& rect, Color color);
     void FillRoundedRect(const RectF& rect, float radius, Color color);
     void DrawRectOutline(const RectF& rect, float thickness, Color color);
+    // A streaming picture (camera frames) stretched into dst, opaque; src is a
+    // part of it in its pixels (the whole picture when empty).
+    void DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src = {});
     // Triangles; with no indices every three vertices make one. texture may be null.
     void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
 

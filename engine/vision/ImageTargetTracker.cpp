@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/vision/CameraPoseSolver.h"
+#include "engine/vision/OpenCvLog.h"
 
 namespace engine::vision {
 namespace {
@@ -40,6 +41,7 @@ std::string SizeText(cv::Size s) { return std::to_string(s.width) + "x" + std::t
 
 ImageTargetTracker::ImageTargetTracker(std::shared_ptr<const BoardTarget> target, TrackerOptions options)
     : target_(std::move(target)), options_(options) {
+    QuietOpenCvWarnings();
     orb_ = cv::ORB::create(options_.frameFeatures, 1.3f, 5, 15, 0, 2, cv::ORB::HARRIS_SCORE, 31, 12);
     matcher_ = cv::BFMatcher::create(cv::NORM_HAMMING);
     matcher_->add(std::vector<cv::Mat>{target_->Descriptors()});

@@ -1,0 +1,31 @@
+#include "engine/vision/CameraSource.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/vision/ImageSequenceSource.h"
+#include "engine/vision/OpenCvLog.h"
+#include "engine/vision/VideoFileSource.h"
+#include "engine/vision/WebcamSource.h"
+
+namespace engine::vision {
+
+std::unique_ptr<CameraSource> CameraSource::Create(const std::string& spec, double sequenceFps) {
+    QuietOpenCvWarnings();
+    namespace fs = std::filesystem;
+    const bool allDigits = !spec.empty() && std::all_of(spec.begin(), spec.end(), [](unsigned char c) {
+        return std::isdigit(c);
+    });
+    if (allDigits || spec.rfind("/dev/video", 0) == 0) return std::make_unique<WebcamSource>(spec);
+    std::error_code ec;
+    const fs::path path(spec);
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (spec.find_first_of("*?[") != std::string::npos || fs::is_directory(path, ec) || ext == ".txt" ||
+        ImageSequenceSource::IsPictureFile(path))
+        return std::make_unique<ImageSequenceSource>(spec, sequenceFps);
+    return std::make_unique<VideoFileSource>(path);
+}
+
+} // namespace engine::vision
