@@ -9,7 +9,7 @@
 #include "engine/io/Application.h"
 #include "engine/vision/BoardPrint.h"
 #include "engine/vision/ImageTargetTracker.h"
-#include "engine/vision/OpenCvLog.h"
+#include "engine/vision/OpenCvSetup.h"
 
 namespace {
 std::filesystem::path BoardFile(const CommandLine& cl) {
@@ -51,7 +51,7 @@ int PrintBoard(const CommandLine& cl) {
 int FindBoard(const CommandLine& cl) {
     const auto artist = MakeArtist(cl);
     if (!artist) return 1;
-    engine::vision::QuietOpenCvWarnings();
+    engine::vision::ConfigureOpenCv();
     cv::Mat image;
     try {
         image = cv::imread(cl.findBoard, cv::IMREAD_UNCHANGED);

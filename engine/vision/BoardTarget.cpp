@@ -13,7 +13,7 @@ struct Octave {
     double scale;
     int features;
 };
-constexpr Octave kOctaves[] = {{1.0, 1500}, {0.5, 700}, {0.25, 350}};
+constexpr Octave kOctaves[] = {{1.0, 1500}, {0.5, 700}, {0.25, 350}, {0.16, 200}};
 constexpr double kTiltDirections[] = {0, 30, 60, 90, 120, 150};
 constexpr double kTiltSqueeze = 1.9; // about 58 degrees of tilt
 constexpr double kTiltViewScale = 0.75;

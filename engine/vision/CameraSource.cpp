@@ -5,14 +5,14 @@
 #include <filesystem>
 
 #include "engine/vision/ImageSequenceSource.h"
-#include "engine/vision/OpenCvLog.h"
+#include "engine/vision/OpenCvSetup.h"
 #include "engine/vision/VideoFileSource.h"
 #include "engine/vision/WebcamSource.h"
 
 namespace engine::vision {
 
 std::unique_ptr<CameraSource> CameraSource::Create(const std::string& spec, double sequenceFps) {
-    QuietOpenCvWarnings();
+    ConfigureOpenCv();
     namespace fs = std::filesystem;
     const bool allDigits = !spec.empty() && std::all_of(spec.begin(), spec.end(), [](unsigned char c) {
         return std::isdigit(c);

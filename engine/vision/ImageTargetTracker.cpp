@@ -12,7 +12,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/vision/CameraPoseSolver.h"
-#include "engine/vision/OpenCvLog.h"
+#include "engine/vision/HammingMatcher.h"
+#include "engine/vision/OpenCvSetup.h"
 
 namespace engine::vision {
 namespace {
@@ -41,11 +42,9 @@ std::string SizeText(cv::Size s) { return std::to_string(s.width) + "x" + std::t
 
 ImageTargetTracker::ImageTargetTracker(std::shared_ptr<const BoardTarget> target, TrackerOptions options)
     : target_(std::move(target)), options_(options) {
-    QuietOpenCvWarnings();
+    ConfigureOpenCv();
     orb_ = cv::ORB::create(options_.frameFeatures, 1.3f, 5, 15, 0, 2, cv::ORB::HARRIS_SCORE, 31, 12);
-    matcher_ = cv::BFMatcher::create(cv::NORM_HAMMING);
-    matcher_->add(std::vector<cv::Mat>{target_->Descriptors()});
-    matcher_->train();
+    matcher_ = std::make_unique<HammingMatcher>(target_->Descriptors());
 }
 
 ImageTargetTracker::~ImageTargetTracker() = default;
@@ -195,22 +194,23 @@ ImageTargetTracker::Detection ImageTargetTracker::Detect(const cv::Mat& gray) co
     cv::Mat desc;
     orb_->detectAndCompute(gray, cv::noArray(), keys, desc);
     if (desc.rows < kMinSeedInliers) return d;
-    std::vector<std::vector<cv::DMatch>> knn;
-    matcher_->knnMatch(desc, knn, 3);
+    const auto nearest = matcher_->Nearest3(desc);
     const auto& refPoints = target_->Points();
     std::vector<cv::Point2f> from, to;
-    for (const auto& m : knn) {
-        if (m.size() < 2) continue;
-        const cv::Point2f best = refPoints[m[0].trainIdx];
+    for (std::size_t q = 0; q < nearest.size(); ++q) {
+        const auto& m = nearest[q];
+        if (m[1].index < 0) continue;
+        const cv::Point2f best = refPoints[static_cast<std::size_t>(m[0].index)];
         // The reference holds each place at several sizes: the runner-up that
         // counts for the ratio test is the best match somewhere else.
-        const cv::DMatch* second = nullptr;
+        const HammingMatcher::Neighbour* second = nullptr;
         for (std::size_t k = 1; k < m.size() && !second; ++k)
-            if (cv::norm(refPoints[m[k].trainIdx] - best) > 12.0) second = &m[k];
+            if (m[k].index >= 0 && cv::norm(refPoints[static_cast<std::size_t>(m[k].index)] - best) > 12.0)
+                second = &m[k];
         if (second && m[0].distance >= options_.ratio * second->distance) continue;
         if (!second && m[0].distance > 48) continue;
         from.push_back(best);
-        to.push_back(keys[m[0].queryIdx].pt);
+        to.push_back(keys[q].pt);
     }
     if (static_cast<int>(from.size()) < kMinSeedInliers) return d;
     std::vector<unsigned char> mask;
@@ -234,13 +234,35 @@ ImageTargetTracker::Detection ImageTargetTracker::Detect(const cv::Mat& gray) co
     // Least squares over the agreeing pairs: steadier corners than the RANSAC sample.
     cv::Mat refined = cv::findHomography(d.refPoints, d.framePoints, 0);
     d.homography = cv::Matx33d(refined.empty() ? h : refined);
+    // Once more near the refined fit, closer in: pairs the first guess put too
+    // far away join, and the corners settle.
+    Guided(keys, desc, d.homography, gray.size(), from, to, 5.0f);
+    if (static_cast<int>(from.size()) >= d.inliers) {
+        h = cv::findHomography(from, to, cv::RANSAC, 3.0, mask, 500, 0.995);
+        if (!h.empty() && cv::countNonZero(mask) >= d.inliers) {
+            std::vector<cv::Point2f> refIn, frameIn;
+            for (std::size_t i = 0; i < mask.size(); ++i)
+                if (mask[i]) {
+                    refIn.push_back(from[i]);
+                    frameIn.push_back(to[i]);
+                }
+            refined = cv::findHomography(refIn, frameIn, 0);
+            if (!refined.empty()) {
+                d.homography = cv::Matx33d(refined);
+                d.refPoints = std::move(refIn);
+                d.framePoints = std::move(frameIn);
+                d.inliers = static_cast<int>(d.refPoints.size());
+            }
+        }
+    }
     d.found = Plausible(d.homography, gray.size());
     return d;
 }
 
 void ImageTargetTracker::Guided(const std::vector<cv::KeyPoint>& keys, const cv::Mat& desc, const cv::Matx33d& guess,
-                                cv::Size work, std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to) const {
-    constexpr float kRadius = 10.0f, kCell = 16.0f;
+                                cv::Size work, std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to,
+                                float radius) const {
+    constexpr float kCell = 16.0f;
     const auto& refPoints = target_->Points();
     const cv::Mat& refDesc = target_->Descriptors();
     std::vector<cv::Point2f> projected;
@@ -263,7 +285,7 @@ void ImageTargetTracker::Guided(const std::vector<cv::KeyPoint>& keys, const cv:
         for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); ++y)
             for (int x = std::max(0, cx - 1); x <= std::min(cols - 1, cx + 1); ++x)
                 for (int j : grid[static_cast<std::size_t>(y * cols + x)]) {
-                    if (cv::norm(projected[j] - k) > kRadius) continue;
+                    if (cv::norm(projected[j] - k) > radius) continue;
                     const double dist = cv::hal::normHamming(desc.ptr<uchar>(static_cast<int>(i)), refDesc.ptr<uchar>(j),
                                                              desc.cols);
                     if (dist < d1) {

@@ -2,7 +2,7 @@
 // Finds the printed board in camera frames and follows it.
 //
 // Detection: ORB features of the frame matched against the board's reference
-// features (two nearest neighbours, ratio test), a RANSAC homography, then
+// features (nearest neighbours, ratio test), a RANSAC homography, then
 // checks that the corners make a plausible, unmirrored view of a flat board.
 // Tracking: the points that agreed, and more corners found inside the board,
 // are followed into the next frame by pyramidal optical flow (checked forwards
@@ -31,10 +31,11 @@
 
 namespace cv {
 class ORB;
-class DescriptorMatcher;
 } // namespace cv
 
 namespace engine::vision {
+
+class HammingMatcher;
 
 struct TrackerOptions {
     float verticalFovDegrees = 45.0f; // assumed camera field of view (typical webcam)
@@ -77,7 +78,7 @@ private:
     Detection Detect(const cv::Mat& gray) const;
     // Pairs of frame features and reference features that the guess puts near them.
     void Guided(const std::vector<cv::KeyPoint>& keys, const cv::Mat& desc, const cv::Matx33d& guess, cv::Size work,
-                std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to) const;
+                std::vector<cv::Point2f>& from, std::vector<cv::Point2f>& to, float radius = 10.0f) const;
     bool Follow(const cv::Mat& gray, cv::Matx33d& homography, int& inliers);
     void Seed(const cv::Mat& gray, const Detection& detection);
     bool SpreadOver(const std::vector<cv::Point2f>& refPoints) const;
@@ -89,7 +90,7 @@ private:
     std::shared_ptr<const BoardTarget> target_;
     TrackerOptions options_;
     cv::Ptr<cv::ORB> orb_;
-    cv::Ptr<cv::DescriptorMatcher> matcher_;
+    std::unique_ptr<HammingMatcher> matcher_;
 
     // Stream state.
     bool inView_ = false;  // last frame had the board (DETECTED/TRACKED/EXTENDED)

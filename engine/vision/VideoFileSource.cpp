@@ -15,7 +15,8 @@ bool VideoFileSource::Open(bool quiet) {
             if (!quiet) Log::Error("VideoFileSource: no video file " + file_.string());
             return false;
         }
-        if (!capture_.open(file_.string())) {
+        // FFmpeg only: the other back ends would each log their own failure on a file that is no video.
+        if (!capture_.open(file_.string(), cv::CAP_FFMPEG)) {
             if (!quiet) Log::Error("VideoFileSource: cannot read " + file_.string() + " as a video");
             return false;
         }

@@ -63,37 +63,37 @@ const Family kAbsent[] = {
 };
 
 
-TEST(DetectionTest, FindsTheBoardWithEveryCornerWithinTwoPercentOfTheDiagonal) {
+// One test per family, so that they run side by side; each family has its own seed.
+class DetectionTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DetectionTest, FindsTheBoardWithEveryCornerWithinTwoPercentOfTheDiagonal) {
+    const Family& family = kPresent[GetParam()];
     ImageTargetTracker tracker(Target());
-    std::mt19937_64 rng(20261223);
-    int total = 0;
-    double worstError = 0, slowest = 0, sumMs = 0;
-    for (const Family& family : kPresent) {
-        int found = 0;
-        for (int i = 0; i < family.cases; ++i) {
-            const SceneSpec spec = family.make(rng);
-            const SyntheticFrame frame = Scene().Make(spec);
-            const auto result = tracker.DetectOnly(frame.bgr);
-            sumMs += result.trackMs;
-            slowest = std::max(slowest, result.trackMs);
-            ++total;
-            if (!result.IsBoardInView()) {
-                ADD_FAILURE() << family.name << ": not found (" << spec.Describe() << ")";
-                continue;
-            }
-            EXPECT_EQ(result.status, engine::vision::TrackingStatus::DETECTED);
-            const double error = CornerError(result.corners, frame.corners, frame.bgr.size());
-            worstError = std::max(worstError, error);
-            if (error > 0.02) ADD_FAILURE() << family.name << ": corners off by " << error * 100 << " % (" << spec.Describe() << ")";
-            else ++found;
+    std::mt19937_64 rng(20261223 + GetParam());
+    int found = 0;
+    double worstError = 0, sumMs = 0;
+    for (int i = 0; i < family.cases; ++i) {
+        const SceneSpec spec = family.make(rng);
+        const SyntheticFrame frame = Scene().Make(spec);
+        const auto result = tracker.DetectOnly(frame.bgr);
+        sumMs += result.trackMs;
+        if (!result.IsBoardInView()) {
+            ADD_FAILURE() << family.name << ": not found (" << spec.Describe() << ")";
+            continue;
         }
-        std::printf("%-28s %d of %d\n", family.name, found, family.cases);
+        EXPECT_EQ(result.status, engine::vision::TrackingStatus::DETECTED);
+        const double error = CornerError(result.corners, frame.corners, frame.bgr.size());
+        worstError = std::max(worstError, error);
+        if (error > 0.02) ADD_FAILURE() << family.name << ": corners off by " << error * 100 << " % (" << spec.Describe() << ")";
+        else ++found;
     }
-    std::printf("%d frames, worst corner error %.2f %% of the diagonal, %.1f ms a frame, slowest %.1f ms\n", total,
-                worstError * 100, sumMs / total, slowest);
+    std::printf("%s: %d of %d found, worst corner error %.2f %% of the diagonal, %.1f ms a frame\n", family.name, found,
+                family.cases, worstError * 100, sumMs / family.cases);
 }
 
-TEST(DetectionTest, NeverFindsTheBoardWhereItIsNot) {
+INSTANTIATE_TEST_SUITE_P(Families, DetectionTest, ::testing::Range(0, static_cast<int>(std::size(kPresent))));
+
+TEST(DetectionAbsentTest, NeverFindsTheBoardWhereItIsNot) {
     ImageTargetTracker tracker(Target());
     std::mt19937_64 rng(7);
     for (const Family& family : kAbsent) {
