@@ -35,7 +35,8 @@ const char* CommandLine::Usage() {
            "  --find-board IMAGE   print one JSON line: where the printed board is in IMAGE; exit\n"
            "  --board FILE         board data for --print-board and --find-board\n"
            "  --camera DEVICE|FILE camera for the augmented-reality board: /dev/video0 or an\n"
-           "                       index, a video file, or a folder or pattern of pictures\n";
+           "                       index, a video file, or a folder or pattern of pictures\n"
+           "  --camera-fov DEG     the camera's vertical field of view (default 45)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -93,6 +94,16 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 bool CommandLine::ParseBoardOption(int& i, int argc, const char* const* argv) {
     const std::string_view arg = argv[i];
+    if (arg == "--camera-fov") {
+        int degrees = 0;
+        if (i + 1 >= argc || !ParseInt(argv[i + 1], degrees, 20, 120)) {
+            error = "--camera-fov needs whole degrees from 20 to 120";
+            return true;
+        }
+        cameraFov = static_cast<float>(degrees);
+        ++i;
+        return true;
+    }
     std::string* target = arg == "--print-board" ? &printBoard
                           : arg == "--paper"     ? &paper
                           : arg == "--find-board" ? &findBoard

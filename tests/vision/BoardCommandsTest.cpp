@@ -74,4 +74,10 @@ TEST(BoardCommandsTest, PrintBoardWritesThePdfThePngAndTheNote) {
     EXPECT_EQ(Verapolo("--print-board x.pdf --paper A5").code, 2);
 }
 
+TEST(BoardCommandsTest, BoardAndCameraOptionsThatCannotBeUsedAreRefused) {
+    for (const char* args : {"--print-board a.pdf --find-board b.png", "--camera-fov 5", "--camera-fov wide",
+                             "--find-board", "--camera"})
+        EXPECT_EQ(Verapolo(args).code, 2) << args;
+}
+
 } // namespace

@@ -106,6 +106,18 @@ SyntheticScene::SyntheticScene(cv::Mat picture, std::vector<cv::Mat> art)
     : picture_(std::move(picture)), art_(std::move(art)) {}
 
 std::array<cv::Point2f, 4> SyntheticScene::CornersFor(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const {
+    double focal = 0;
+    return CornersAndFocal(spec, size, shift, focal);
+}
+
+double SyntheticScene::VerticalFovDegrees(const SceneSpec& spec, cv::Size size) const {
+    double focal = 0;
+    CornersAndFocal(spec, size, {0, 0}, focal);
+    return 2 * std::atan(0.5 * size.height / focal) * 180 / kPi;
+}
+
+std::array<cv::Point2f, 4> SyntheticScene::CornersAndFocal(const SceneSpec& spec, cv::Size size, cv::Point2f shift,
+                                                           double& focal) const {
     // The picture on the plane z = 0 (width 1), centred; a camera looks at it
     // from a distance of two page widths after the page is tilted and turned.
     const double aspect = static_cast<double>(picture_.cols) / picture_.rows;
@@ -133,6 +145,7 @@ std::array<cv::Point2f, 4> SyntheticScene::CornersFor(const SceneSpec& spec, cv:
     const cv::Rect2f box(minX, minY, maxX - minX, maxY - minY);
     const double extent = std::max(box.width / size.width, box.height / size.height);
     const double s = spec.scale / extent;
+    focal = s; // the projection above has a focal length of 1, scaled by s into pixels
     const cv::Point2f centre(box.x + box.width / 2, box.y + box.height / 2);
     for (auto& p : projected)
         p = (p - centre) * static_cast<float>(s) + cv::Point2f(size.width / 2.0f, size.height / 2.0f) + shift;

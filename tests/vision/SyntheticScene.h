@@ -42,9 +42,13 @@ public:
     SyntheticFrame Make(const SceneSpec& spec, cv::Size size = {640, 480}) const;
     // The frame's corners for a view, without drawing (sequence scripts).
     std::array<cv::Point2f, 4> CornersFor(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const;
+    // The vertical field of view of the camera that sees the view.
+    double VerticalFovDegrees(const SceneSpec& spec, cv::Size size) const;
     SyntheticFrame MakeShifted(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const;
 
 private:
+    std::array<cv::Point2f, 4> CornersAndFocal(const SceneSpec& spec, cv::Size size, cv::Point2f shift,
+                                               double& focal) const;
     cv::Mat picture_;
     std::vector<cv::Mat> art_;
 };
