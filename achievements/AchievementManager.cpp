@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/DataManager.h"
 #include "core/Player.h"
 #include "core/PlayerScore.h"
 #include "store/DBManager.h"
@@ -44,8 +43,6 @@ void AddCourse(std::vector<AchievementCode>& out, QuestionCourse course, int cor
 }
 } // namespace
 
-void AchievementManager::Awake() { dataManager = GetComponent<DataManager>(); }
-
 std::vector<AchievementCode> AchievementManager::Qualifying(const Player& player, int score) {
     using C = AchievementCode;
     std::vector<AchievementCode> earned;
@@ -73,9 +70,9 @@ void AchievementManager::CheckAchievementsForPlayer(Player& player, PlayerScore&
     }
 
     for (const AchievementCode code : achievementsEarnedNew) {
-        if (!dataManager) break;
+        if (!achievementDefinitions) break;
         const int id = static_cast<int>(code);
-        for (const auto& definition : dataManager->achievementDatas) {
+        for (const auto& definition : *achievementDefinitions) {
             if (definition && definition->id == id) {
                 player.achievements.push_back(definition);
                 break;
@@ -85,7 +82,7 @@ void AchievementManager::CheckAchievementsForPlayer(Player& player, PlayerScore&
 
     playerScore.achievementsNew = achievementsEarnedNew;
 
-    if (dataManager && dataManager->dbManager)
+    if (dbManager)
         for (const AchievementCode code : achievementsEarnedNew)
-            dataManager->dbManager->AddPlayerAchievement(player.id, static_cast<int>(code));
+            dbManager->AddPlayerAchievement(player.id, static_cast<int>(code));
 }

@@ -7,20 +7,25 @@
 #include "core/AchievementCode.h"
 #include "core/AchievementData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-class DataManager;
+class DBManager;
 class Player;
 class PlayerScore;
 
 class AchievementManager : public engine::Component {
 public:
-    DataManager* dataManager = nullptr;
+    // ---- handed in by whoever builds the persistent object ----
+    // The achievement definitions as the game state holds them (a peer on the
+    // same object, so the list lives as long as this manager).
+    const std::vector<AchievementDataPtr>* achievementDefinitions = nullptr;
+    // Where new achievements are stored.
+    engine::Ref<DBManager> dbManager;
+
     // The tested player's list as it was when the check began.
     std::vector<AchievementDataPtr> achievementsEarnedPrevious;
     std::vector<AchievementCode> achievementsEarned;
     std::vector<AchievementCode> achievementsEarnedNew;
-
-    void Awake() override;
 
     // The caller has brought the player's counters up to date for the game
     // just finished and passes that game's score record.

@@ -4,7 +4,10 @@ target_compile_options(verapolo_options INTERFACE -Wall -Wextra -Wpedantic -Wsha
 if(VERAPOLO_WERROR)
   target_compile_options(verapolo_options INTERFACE -Werror)
 endif()
-target_include_directories(verapolo_options INTERFACE "${CMAKE_SOURCE_DIR}")
+# No include path here: each library has an include root of its own layer
+# (cmake/IncludeRoots.cmake); the programs at the top take the source root.
+add_library(verapolo_source_root INTERFACE)
+target_include_directories(verapolo_source_root INTERFACE "${CMAKE_SOURCE_DIR}")
 
 if(VERAPOLO_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
@@ -15,16 +18,6 @@ elseif(VERAPOLO_SANITIZE STREQUAL "thread")
 elseif(NOT VERAPOLO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "VERAPOLO_SANITIZE must be empty, address or thread")
 endif()
-
-# Adds every header/source below the given folders (relative to the source root).
-function(verapolo_sources out)
-  set(found "")
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE here CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-    list(APPEND found ${here})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
 
 # Registers a target that writes into the assets root.
 function(verapolo_asset_target target)

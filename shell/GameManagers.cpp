@@ -7,7 +7,7 @@
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
 #include "core/AchievementCode.h"
-#include "core/DataManager.h"
+#include "state/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
@@ -77,10 +77,13 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             auto& object = engine::GameObject::Create(kObjectName, under);
             object.AddComponent<DontDestroyObject>();
             // The store and the game state first: the others find them when they wake.
-            object.AddComponent<DBManager>();
-            ConfigureDataManager(object.AddComponent<DataManager>());
+            auto& store = object.AddComponent<DBManager>();
+            auto& data = object.AddComponent<DataManager>();
+            ConfigureDataManager(data);
             ConfigureAudioManager(object.AddComponent<AudioManager>());
-            object.AddComponent<AchievementManager>();
+            auto& achievements = object.AddComponent<AchievementManager>();
+            achievements.achievementDefinitions = &data.achievementDatas;
+            achievements.dbManager = &store;
             // The shell's pause watcher joins these here.
             return object;
         },

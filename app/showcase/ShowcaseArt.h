@@ -1,6 +1,7 @@
 #pragma once
-// Pictures of the showcase made in code, used until the art team's sprites
-// arrive: a sprite of the same name under Sprites/ wins when it is there.
+// Pictures of the showcase's little board made in code, used until the art
+// team's sprites arrive: a sprite of the same name under Sprites/ wins when it
+// is there. The widget kit's own pictures are in widgets/WidgetArt.
 #include <string>
 
 #include "engine/render/Color.h"
@@ -16,14 +17,4 @@ public:
     static engine::SpritePtr Pawn(const std::string& name, engine::Color color);
     // A smiling round face on a coloured disc (player avatars).
     static engine::SpritePtr Face(const std::string& name, engine::Color background, engine::Color hair);
-    // A five-pointed star with a darker rim.
-    static engine::SpritePtr Star(const std::string& name, engine::Color fill);
-    // A downward chevron (drop-down lists).
-    static engine::SpritePtr Chevron(engine::Color color);
-    // A loudspeaker (sound buttons).
-    static engine::SpritePtr Speaker(engine::Color color);
-
-private:
-    // The named sprite from the assets when present, otherwise null.
-    static engine::SpritePtr FromAssets(const std::string& name);
 };

@@ -10,8 +10,6 @@
 #include "app/showcase/PawnHopper.h"
 #include "app/showcase/ShowcaseArt.h"
 #include "app/showcase/ShowcaseController.h"
-#include "app/showcase/ShowcasePalette.h"
-#include "app/showcase/WidgetFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -36,9 +34,12 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "widgets/WidgetArt.h"
+#include "widgets/WidgetFactory.h"
+#include "widgets/WidgetPalette.h"
 
 using namespace engine;
-namespace P = ShowcasePalette;
+namespace P = WidgetPalette;
 using W = WidgetFactory;
 
 namespace {
@@ -135,7 +136,7 @@ void BuildBanner(GameObject& root, ShowcaseController& ctl) {
     GameObject& star = W::Node("Star", banner.gameObject());
     W::Rect(star).SetBox({0, 0.5f}, {26, -4}, {92, 92});
     auto& starImg = star.AddComponent<Image>();
-    starImg.SetSprite(ShowcaseArt::Star("showcase_star", P::Yellow));
+    starImg.SetSprite(WidgetArt::Star("showcase_star", P::Yellow));
     // It wiggles once at the start and whenever it is tapped.
     auto& starAnim = star.AddComponent<Animator>();
     TweenClip wiggle = TweenClip::Shake({12, 0}, 2.5f, 1.2f);
@@ -372,7 +373,7 @@ void BuildPlayersPanel(GameObject& root) {
         auto& img = m.AddComponent<Image>();
         const bool earned = i < 3;
         const std::string medal = "sprite_medal_" + std::to_string(medalNumbers[static_cast<std::size_t>(i)]) + (earned ? "" : "_off");
-        img.SetSprite(ShowcaseArt::Star(medal, medalColors[static_cast<std::size_t>(i)]));
+        img.SetSprite(WidgetArt::Star(medal, medalColors[static_cast<std::size_t>(i)]));
         img.SetPreserveAspect(true);
     }
 }
@@ -397,7 +398,7 @@ void BuildCenter(GameObject& root, ShowcaseController& ctl, Camera& camera) {
     GameObject& star = W::Node("Star", card.gameObject());
     W::Rect(star).SetBox({0, 0.5f}, {18, 0}, {92, 92});
     auto& starImg = star.AddComponent<Image>();
-    starImg.SetSprite(ShowcaseArt::Star("showcase_star", P::Yellow));
+    starImg.SetSprite(WidgetArt::Star("showcase_star", P::Yellow));
     starImg.SetRaycastTarget(false);
     Text& cheer = W::Label(card.gameObject(), "Title", "Goed zo!", 50, P::Purple, TextAnchor::LowerLeft, true);
     W::Rect(cheer.gameObject()).Stretch(126, 10, 16, 62);
@@ -449,7 +450,7 @@ void BuildCenter(GameObject& root, ShowcaseController& ctl, Camera& camera) {
     GameObject& sticker = W::Node("Sticker", middle);
     W::Rect(sticker).SetBox({1, 0}, {-4, 150}, {104, 104});
     auto& stickerImg = sticker.AddComponent<Image>();
-    stickerImg.SetSprite(ShowcaseArt::Star("showcase_sticker", P::Pink));
+    stickerImg.SetSprite(WidgetArt::Star("showcase_sticker", P::Pink));
     GameObject& tag = W::Node("Tag", sticker);
     W::Rect(tag).SetBox({0.5f, 1}, {0, 26}, {136, 38});
     auto& tagImg = tag.AddComponent<Image>();
@@ -485,7 +486,7 @@ void BuildSoundBar(GameObject& root, ShowcaseController& ctl) {
     GameObject& icon = W::Node("Icon", bar.gameObject());
     W::Rect(icon).SetBox({0, 0}, {30, 16}, {44, 44});
     auto& iconImg = icon.AddComponent<Image>();
-    iconImg.SetSprite(ShowcaseArt::Speaker(P::Purple));
+    iconImg.SetSprite(WidgetArt::Speaker(P::Purple));
     iconImg.SetPreserveAspect(true);
     iconImg.SetRaycastTarget(false);
     Text& title = W::Label(bar.gameObject(), "Title", "Geluiden", 36, P::Purple, TextAnchor::MiddleLeft, true);

@@ -1,12 +1,15 @@
 // The interface texts: the game's translation record has one field per name
-// of keys.txt, and the screens fill in placeholders in four of them.
+// of keys.txt, and the screens fill in placeholders in a few of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/content/TranslationChecker.h"
 
@@ -32,27 +35,81 @@ TEST(TranslationTest, ShippedTextsMatchTheKeyListAndPlaceholders) {
     }
 }
 
-TEST(TranslationTest, KeyListHoldsTheRecordsFieldsInOrder) {
+std::vector<std::string> KeyList() {
     std::ifstream in(kTranslation / "keys.txt");
     std::vector<std::string> keys;
     for (std::string line; std::getline(in, line);) {
         keys.push_back(line);
     }
-    ASSERT_EQ(keys.size(), 235u);
-    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 235u);
-    // The three families built by rule, then the named keys.
-    EXPECT_EQ(keys[0], "grade_0");
-    EXPECT_EQ(keys[8], "medaille_0");
-    EXPECT_EQ(keys[31], "medaille_23");
-    EXPECT_EQ(keys[32], "component_settings_questionsliders_grade_0_course_0");
-    EXPECT_EQ(keys[63], "component_settings_questionsliders_grade_7_course_3");
-    EXPECT_EQ(keys[64], "points_abbreviation");
-    EXPECT_EQ(keys[234], "component_rules_intro");
+    return keys;
+}
+
+TEST(TranslationTest, KeyListHoldsTheRecordsFieldsInOrder) {
+    const auto keys = KeyList();
+    ASSERT_GE(keys.size(), 235u);
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+    // The three families built by rule stand together, in the order of their numbers
+    // (new keys go next to related ones, so only relative places are fixed).
+    auto at = [&](const std::string& key) {
+        return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    };
+    EXPECT_EQ(at("grade_0"), 0u);
+    for (int g = 1; g < 8; ++g) {
+        EXPECT_EQ(at("grade_" + std::to_string(g)), static_cast<std::size_t>(g));
+    }
+    for (int m = 1; m < 24; ++m) {
+        EXPECT_EQ(at("medaille_" + std::to_string(m)), at("medaille_0") + static_cast<std::size_t>(m));
+    }
+    const std::size_t sliders = at("component_settings_questionsliders_grade_0_course_0");
+    for (int g = 0; g < 8; ++g) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(at("component_settings_questionsliders_grade_" + std::to_string(g) + "_course_" +
+                         std::to_string(c)),
+                      sliders + static_cast<std::size_t>(g * 4 + c));
+        }
+    }
     // Case matters: these fields are spelled with capitals.
     for (const char* key : {"component_player_slots_button_start_boardgameAR",
                             "component_settings_title_pickPlayer_grade0",
-                            "component_settings_quillodata_requestClassesButtonLoading"}) {
-        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+                            "component_settings_quillodata_requestClassesButtonLoading", "points_abbreviation",
+                            "component_rules_intro", "medaille_course"}) {
+        EXPECT_LT(at(key), keys.size()) << key;
+    }
+}
+
+TEST(TranslationTest, OneCourseNamePerGradeBand) {
+    std::ifstream in(kTranslation / "nl.json");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const auto texts = nlohmann::json::parse(buffer.str());
+    auto name = [&](int grade, int course) {
+        return texts.at("component_settings_questionsliders_grade_" + std::to_string(grade) + "_course_" +
+                        std::to_string(course))
+            .get<std::string>();
+    };
+    // Kindergarten; first and second grade; third grade up to the parents.
+    const std::vector<std::vector<int>> bands = {{0}, {1, 2}, {3, 4, 5, 6, 7}};
+    for (const auto& band : bands) {
+        for (int course = 0; course < 4; ++course) {
+            for (int grade : band) {
+                EXPECT_EQ(name(grade, course), name(band.front(), course)) << "grade " << grade << " course " << course;
+            }
+        }
+        std::set<std::string> distinct;
+        for (int course = 0; course < 4; ++course) {
+            distinct.insert(name(band.front(), course));
+        }
+        EXPECT_EQ(distinct.size(), 4u) << "two courses share a name from grade " << band.front();
+    }
+    EXPECT_EQ(name(0, 0), "Tellen");
+    EXPECT_EQ(name(1, 0), "Rekenen");
+    EXPECT_EQ(name(3, 0), "Wiskunde");
+    // The shared medal titles use the names of the oldest band, so a screen
+    // that knows no player still agrees with what most players see.
+    for (int code = 3; code <= 14; ++code) {
+        const int course = (code - 3) % 4;
+        const std::string title = texts.at("medaille_" + std::to_string(code)).get<std::string>();
+        EXPECT_EQ(title.rfind(name(3, course) + ":", 0), 0u) << title;
     }
 }
 

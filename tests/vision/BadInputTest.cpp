@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "VisionFixture.h"
-#include "VisionTempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/vision/ImageSequenceSource.h"
 #include "engine/vision/TrackingService.h"
@@ -57,7 +57,7 @@ cv::Mat GoodFrame(std::uint64_t seed) {
 }
 
 TEST_F(BadInputTest, TheCameraTextChoosesTheSource) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     struct Case {
         std::string spec;
         const char* kind;
@@ -79,7 +79,7 @@ TEST_F(BadInputTest, TheCameraTextChoosesTheSource) {
 }
 
 TEST_F(BadInputTest, SourcesThatCannotBeOpenedSayWhyAndDoNotStart) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     const auto garbage = dir.path() / "broken.avi";
     std::ofstream(garbage) << "this is not a video";
     std::filesystem::create_directories(dir.path() / "empty");
@@ -104,7 +104,7 @@ TEST_F(BadInputTest, SourcesThatCannotBeOpenedSayWhyAndDoNotStart) {
 }
 
 TEST_F(BadInputTest, UnreadableWrongFormatAndResizedFramesCountAsNotInViewWithOneLineEach) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     const cv::Mat good = GoodFrame(5);
     cv::Mat deep;
     good.convertTo(deep, CV_16UC3, 256);
@@ -230,7 +230,7 @@ TEST_F(BadInputTest, TheTrackerRefusesUnusableFramesWithoutCrashing) {
 namespace {
 
 TEST_F(BadInputTest, AVideoFileIsACameraThatStartsAgainAtItsEnd) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     const auto file = dir.path() / "walk.avi";
     cv::VideoWriter writer(file.string(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10.0, {640, 480});
     ASSERT_TRUE(writer.isOpened());

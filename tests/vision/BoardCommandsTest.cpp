@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 
 #include "VisionFixture.h"
-#include "VisionTempDir.h"
+#include "support/TempDir.h"
 
 using namespace vision_test;
 
@@ -32,7 +32,7 @@ ProgramRun Verapolo(const std::string& args) {
 }
 
 TEST(BoardCommandsTest, FindBoardPrintsOneJsonLineWithTheCornersClockwiseFromTopLeft) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     SceneSpec spec;
     spec.seed = 404;
     spec.rollDegrees = 12;
@@ -64,7 +64,7 @@ TEST(BoardCommandsTest, FindBoardPrintsOneJsonLineWithTheCornersClockwiseFromTop
 }
 
 TEST(BoardCommandsTest, PrintBoardWritesThePdfThePngAndTheNote) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     const ProgramRun run = Verapolo("--print-board '" + (dir.path() / "bord.pdf").string() + "' --paper A3");
     EXPECT_EQ(run.code, 0) << run.out;
     for (const char* name : {"bord.pdf", "bord.png", "bord.json"})

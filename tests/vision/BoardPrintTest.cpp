@@ -9,7 +9,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "VisionFixture.h"
-#include "VisionTempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/vision/BoardPrint.h"
 #include "engine/vision/ImageTargetTracker.h"
@@ -68,7 +68,7 @@ TEST(BoardPrintTest, TheMappingPutsEveryTileInsideTheFrameAndBack) {
 }
 
 TEST(BoardPrintTest, PrintsOnA4AndA3WithTheNoteAndIsFoundOnThePage) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     ImageTargetTracker tracker(Target());
     struct Case {
         PaperSize paper;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "VisionFixture.h"
-#include "VisionTempDir.h"
+#include "support/TempDir.h"
 #include "engine/vision/CameraSource.h"
 #include "engine/vision/TrackingService.h"
 
@@ -53,7 +53,7 @@ std::vector<engine::vision::TrackingResult> RunSequence(const std::filesystem::p
 }
 
 TEST(SequenceTest, FoundTrackedLostAndFoundAgainInOrderWithTheRightCorners) {
-    VisionTempDir dir;
+    platformtest::TempDir dir;
     const auto script = Script();
     std::vector<std::array<cv::Point2f, 4>> truth;
     SceneSpec spec;

@@ -1,0 +1,154 @@
+// Player loading, adding, editing and deleting through the game state, the
+// avatars by name, and the active, start and next player.
+#include <array>
+#include <vector>
+
+#include "support/GameFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace gametest {
+namespace {
+
+class DataManagerPlayersTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartManagers();
+    }
+    static PlayerPtr MakePlayer(int id) {
+        auto p = std::make_shared<Player>();
+        p->id = id;
+        return p;
+    }
+};
+
+TEST_F(DataManagerPlayersTest, FullyLoadedOnceAfterTenPerPlayerInAnyOrder) {
+    // Three players: statistics 1, settings 2, achievements 3, wrong answers 4.
+    const std::vector<std::vector<int>> orders = {
+        {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4},
+        {4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1},
+        {3, 4, 1, 2, 4, 3, 2, 1, 4, 2, 1, 3},
+    };
+    data->playersAll = {MakePlayer(1), MakePlayer(2), MakePlayer(3)};
+    for (const auto& order : orders) {
+        int done = 0;
+        auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(done, 0) << "before event " << i;
+            data->OnPlayersFullyLoaded(order[i]);
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(data->codePlayersFullyLoaded, 0);
+    }
+}
+
+TEST_F(DataManagerPlayersTest, EmptyStoreIsFullyLoadedAtOnce) {
+    int done = 0;
+    auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });
+    data->OnPlayersCoreLoaded({});
+    EXPECT_EQ(done, 1);  // within the call: no per-player request to wait for
+    EXPECT_EQ(db->threadCounter.load(), 0);
+}
+
+TEST_F(DataManagerPlayersTest, AddCompletionReloadsAfterEveryRowOfTheGrade) {
+    struct Case {
+        QuestionGrade grade;
+        int rows;  // statistics and settings rows, alternating
+    };
+    for (const Case c : {Case{QuestionGrade::Kleuter, 6}, Case{QuestionGrade::Derde, 6}, Case{QuestionGrade::Vierde, 6},
+                         Case{QuestionGrade::Vijfde, 8}, Case{QuestionGrade::Zesde, 8}, Case{QuestionGrade::Ouder, 8}}) {
+        SCOPED_TRACE(static_cast<int>(c.grade));
+        int reloads = 0;
+        auto sub = db->OnPlayersLoaded.Subscribe([&](const auto&) { ++reloads; });
+        for (int i = 0; i < c.rows - 1; ++i) data->OnPlayerFullyAdded(c.grade, i % 2 == 0 ? 1 : 2);
+        Settle();
+        EXPECT_EQ(reloads, 0);
+        data->OnPlayerFullyAdded(c.grade, 2);
+        EXPECT_EQ(data->codePlayerFullyAdded, 0);
+        Settle();
+        EXPECT_EQ(reloads, 1);
+    }
+}
+
+TEST_F(DataManagerPlayersTest, AvatarsAreTwentyByNameWithTheMissOneLogged) {
+    for (int n = 1; n <= 20; ++n)
+        if (n != 12)
+            data->playerAvatars.push_back(
+                engine::Sprite::Solid("sprite_avatar_grade3_" + std::to_string(n), 2, 2, 0, 0, 0));
+    data->playerAvatars.push_back(engine::Sprite::Solid("sprite_avatar_grade4_12", 2, 2, 0, 0, 0));
+    engine::Log::ClearCaptured();
+
+    const auto avatars = data->GetPlayerAvatars(QuestionGrade::Derde);
+    ASSERT_EQ(avatars.size(), 20u);
+    for (int n = 1; n <= 20; ++n) {
+        if (n == 12) {
+            EXPECT_EQ(avatars[11], nullptr);
+        } else {
+            ASSERT_NE(avatars[static_cast<std::size_t>(n - 1)], nullptr);
+            EXPECT_EQ(avatars[static_cast<std::size_t>(n - 1)]->name, "sprite_avatar_grade3_" + std::to_string(n));
+        }
+    }
+    EXPECT_EQ(LogLinesContaining("Cannot find avatar 'sprite_avatar_grade3_12'"), 1);
+    EXPECT_EQ(data->GetPlayerAvatar(12, QuestionGrade::Vierde)->name, "sprite_avatar_grade4_12");
+}
+
+TEST_F(DataManagerPlayersTest, NextPlayerWrapsAround) {
+    struct Case {
+        int players;
+        int active;  // index in the selection, -1: an active score of a player not selected
+        int next;
+    };
+    for (const Case c : {Case{3, 0, 1}, Case{3, 1, 2}, Case{3, 2, 0}, Case{1, 0, 0}, Case{3, -1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.players) + "/" + std::to_string(c.active));
+        data->playersSelected.clear();
+        data->playerScores.clear();
+        for (int i = 0; i < c.players; ++i) {
+            data->playersSelected.push_back(MakePlayer(10 + i));
+            data->playerScores.push_back(std::make_shared<PlayerScore>(*data->playersSelected.back()));
+        }
+        const auto outsider = MakePlayer(99);
+        data->playerScores.push_back(std::make_shared<PlayerScore>(*outsider));
+        data->SetActivePlayer(c.active >= 0 ? *data->playersSelected[static_cast<std::size_t>(c.active)] : *outsider);
+        EXPECT_EQ(data->GetNextPlayer(), data->playersSelected[static_cast<std::size_t>(c.next)]);
+    }
+}
+
+TEST_F(DataManagerPlayersTest, StartPlayerIsAnnouncedAtTheEndOfTheFrame) {
+    data->playersSelected = {MakePlayer(1), MakePlayer(2)};
+    for (const auto& p : data->playersSelected) data->playerScores.push_back(std::make_shared<PlayerScore>(*p));
+    int announced = 0;
+    auto sub = data->onStartPlayerSet.Subscribe([&] { ++announced; });
+    data->SetStartPlayer(*data->playersSelected[1]);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(data->GetStartPlayer(), data->playersSelected[1]);
+    EXPECT_FALSE(data->playerScores[0]->isStarting);
+    Frames(1);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(DataManagerPlayersTest, EditAndDeleteReachTheStore) {
+    const PlayerPtr p = AddPlayer("Noor", QuestionGrade::Eerste);
+    ASSERT_TRUE(p);
+    const std::string id = std::to_string(p->id);
+
+    int edited = 0;
+    auto editSub = data->OnEditPlayer.Subscribe([&] { ++edited; });
+    p->name = "Noor V.";
+    data->EditPlayer(p);
+    EXPECT_EQ(edited, 1);
+    Settle();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Player WHERE name = 'Noor V.' AND id = " + id), 1);
+
+    int deleted = 0;
+    auto deleteSub = data->OnDeletePlayerDone.Subscribe([&] { ++deleted; });
+    data->DeletePlayer(p);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(data->GetPlayerByID(p->id), nullptr);
+    Settle();
+    for (const char* table : {"Player WHERE id", "Statistics WHERE playerId", "QuestionSettings WHERE playerId"})
+        EXPECT_EQ(Count(std::string("SELECT COUNT(*) FROM ") + table + " = " + id), 0) << table;
+}
+
+} // namespace
+} // namespace gametest
