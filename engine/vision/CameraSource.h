@@ -39,7 +39,7 @@ public:
 
     // The source a --camera value names; never null (the kind is chosen from
     // the text; whether it opens is Open's business).
-    static std::unique_ptr<CameraSource> Create(const std::string& spec, double sequenceFps = 10.0);
+    static std::unique_ptr<CameraSource> Create(const std::string& camera, double sequenceFps = 10.0);
 };
 
 } // namespace engine::vision

@@ -16,8 +16,8 @@ std::string Lower(std::string s) {
 }
 } // namespace
 
-ImageSequenceSource::ImageSequenceSource(std::string spec, double fps)
-    : spec_(std::move(spec)), fps_(fps > 0 && fps <= 240 ? fps : 10.0) {}
+ImageSequenceSource::ImageSequenceSource(std::string pictures, double fps)
+    : pattern_(std::move(pictures)), fps_(fps > 0 && fps <= 240 ? fps : 10.0) {}
 
 bool ImageSequenceSource::IsPictureFile(const std::filesystem::path& file) {
     const std::string ext = Lower(file.extension().string());
@@ -31,8 +31,8 @@ bool ImageSequenceSource::Open(bool quiet) {
     next_ = 0;
     open_ = false;
     std::error_code ec;
-    const fs::path path(spec_);
-    if (spec_.find_first_of("*?[") != std::string::npos) {
+    const fs::path path(pattern_);
+    if (pattern_.find_first_of("*?[") != std::string::npos) {
         const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
         const std::string pattern = path.filename().string();
         for (const auto& entry : fs::directory_iterator(dir, ec))
@@ -44,7 +44,7 @@ bool ImageSequenceSource::Open(bool quiet) {
     } else if (Lower(path.extension().string()) == ".txt") {
         std::ifstream in(path);
         if (!in) {
-            if (!quiet) Log::Error("ImageSequenceSource: cannot read the picture list " + spec_);
+            if (!quiet) Log::Error("ImageSequenceSource: cannot read the picture list " + pattern_);
             return false;
         }
         for (std::string line; std::getline(in, line);) {
@@ -57,7 +57,7 @@ bool ImageSequenceSource::Open(bool quiet) {
         files_.push_back(path);
     }
     if (files_.empty()) {
-        if (!quiet) Log::Error("ImageSequenceSource: no pictures in " + spec_);
+        if (!quiet) Log::Error("ImageSequenceSource: no pictures in " + pattern_);
         return false;
     }
     // A list keeps its own order; folders and patterns go by name.

@@ -12,7 +12,7 @@ namespace engine::vision {
 
 class ImageSequenceSource : public CameraSource {
 public:
-    ImageSequenceSource(std::string spec, double fps);
+    ImageSequenceSource(std::string pictures, double fps);
     bool Open(bool quiet = false) override;
     bool IsOpen() const override { return open_; }
     void Close() override { open_ = false; }
@@ -20,13 +20,13 @@ public:
     bool IsLive() const override { return false; }
     double FramesPerSecond() const override { return fps_; }
     bool Rewind() override;
-    std::string Describe() const override { return "pictures " + spec_; }
+    std::string Describe() const override { return "pictures " + pattern_; }
 
     const std::vector<std::filesystem::path>& Files() const { return files_; }
     static bool IsPictureFile(const std::filesystem::path& file);
 
 private:
-    std::string spec_;
+    std::string pattern_;
     double fps_;
     std::vector<std::filesystem::path> files_;
     std::size_t next_ = 0;

@@ -50,7 +50,7 @@ std::vector<TrackingResult> Take(TrackingService& service, std::size_t count) {
 }
 
 cv::Mat GoodFrame(std::uint64_t seed) {
-    SceneSpec s;
+    Shot s;
     s.seed = seed;
     s.tiltDegrees = 15;
     return Scene().Make(s).bgr;
@@ -59,7 +59,7 @@ cv::Mat GoodFrame(std::uint64_t seed) {
 TEST_F(BadInputTest, TheCameraTextChoosesTheSource) {
     platformtest::TempDir dir;
     struct Case {
-        std::string spec;
+        std::string shot;
         const char* kind;
     };
     const Case cases[] = {
@@ -68,13 +68,13 @@ TEST_F(BadInputTest, TheCameraTextChoosesTheSource) {
         {"walk.mp4", "video"},         {"clip.avi", "video"},
     };
     for (const auto& c : cases) {
-        const auto source = CameraSource::Create(c.spec);
+        const auto source = CameraSource::Create(c.shot);
         const bool isWebcam = dynamic_cast<WebcamSource*>(source.get()) != nullptr;
         const bool isPictures = dynamic_cast<ImageSequenceSource*>(source.get()) != nullptr;
         const bool isVideo = dynamic_cast<VideoFileSource*>(source.get()) != nullptr;
-        EXPECT_EQ(isWebcam, std::string(c.kind) == "webcam") << c.spec;
-        EXPECT_EQ(isPictures, std::string(c.kind) == "pictures") << c.spec;
-        EXPECT_EQ(isVideo, std::string(c.kind) == "video") << c.spec;
+        EXPECT_EQ(isWebcam, std::string(c.kind) == "webcam") << c.shot;
+        EXPECT_EQ(isPictures, std::string(c.kind) == "pictures") << c.shot;
+        EXPECT_EQ(isVideo, std::string(c.kind) == "video") << c.shot;
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(BadInputTest, SourcesThatCannotBeOpenedSayWhyAndDoNotStart) {
     std::ofstream(garbage) << "this is not a video";
     std::filesystem::create_directories(dir.path() / "empty");
     struct Case {
-        std::string spec;
+        std::string shot;
         const char* line;
     };
     const Case cases[] = {
@@ -96,10 +96,10 @@ TEST_F(BadInputTest, SourcesThatCannotBeOpenedSayWhyAndDoNotStart) {
     };
     for (const auto& c : cases) {
         engine::Log::ClearCaptured();
-        TrackingService service(CameraSource::Create(c.spec), Target());
-        EXPECT_FALSE(service.Start()) << c.spec;
+        TrackingService service(CameraSource::Create(c.shot), Target());
+        EXPECT_FALSE(service.Start()) << c.shot;
         EXPECT_FALSE(service.IsRunning());
-        EXPECT_EQ(LinesContaining(c.line), 1) << c.spec;
+        EXPECT_EQ(LinesContaining(c.line), 1) << c.shot;
     }
 }
 

@@ -33,12 +33,12 @@ ProgramRun Verapolo(const std::string& args) {
 
 TEST(BoardCommandsTest, FindBoardPrintsOneJsonLineWithTheCornersClockwiseFromTopLeft) {
     platformtest::TempDir dir;
-    SceneSpec spec;
-    spec.seed = 404;
-    spec.rollDegrees = 12;
-    spec.tiltDegrees = 30;
-    spec.background = Background::Clutter;
-    const SyntheticFrame frame = Scene().Make(spec);
+    Shot shot;
+    shot.seed = 404;
+    shot.rollDegrees = 12;
+    shot.tiltDegrees = 30;
+    shot.background = Background::Clutter;
+    const SyntheticFrame frame = Scene().Make(shot);
     ASSERT_TRUE(cv::imwrite((dir.path() / "photo.jpg").string(), frame.bgr));
 
     const ProgramRun found = Verapolo("--find-board '" + (dir.path() / "photo.jpg").string() + "'");
@@ -51,7 +51,7 @@ TEST(BoardCommandsTest, FindBoardPrintsOneJsonLineWithTheCornersClockwiseFromTop
     for (int i = 0; i < 4; ++i) corners[i] = {json["corners"][i][0].get<float>(), json["corners"][i][1].get<float>()};
     EXPECT_LT(CornerError(corners, frame.corners, frame.bgr.size()), 0.02);
 
-    SceneSpec empty;
+    Shot empty;
     empty.boardPresent = false;
     empty.background = Background::SimilarArt;
     ASSERT_TRUE(cv::imwrite((dir.path() / "table.png").string(), Scene().Make(empty).bgr));

@@ -17,13 +17,13 @@ namespace {
 struct Family {
     const char* name;
     int cases;
-    std::function<SceneSpec(std::mt19937_64&)> make;
+    std::function<Shot(std::mt19937_64&)> make;
 };
 
 double U(std::mt19937_64& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
 
-SceneSpec Base(std::mt19937_64& rng) {
-    SceneSpec s;
+Shot Base(std::mt19937_64& rng) {
+    Shot s;
     s.seed = rng();
     s.tiltAxisDegrees = U(rng, 0, 180);
     s.rollDegrees = U(rng, -15, 15);
@@ -57,9 +57,9 @@ const Family kPresent[] = {
 };
 
 const Family kAbsent[] = {
-    {"an empty table", 20, [](auto& r) { SceneSpec s; s.boardPresent = false; s.seed = r(); s.noiseSigma = U(r, 0, 10); return s; }},
-    {"a cluttered table", 30, [](auto& r) { SceneSpec s; s.boardPresent = false; s.seed = r(); s.background = Background::Clutter; s.blurSigma = U(r, 0, 1.5); return s; }},
-    {"similar art without the board", 40, [](auto& r) { SceneSpec s; s.boardPresent = false; s.seed = r(); s.background = Background::SimilarArt; s.unevenLight = U(r, 0, 0.8); return s; }},
+    {"an empty table", 20, [](auto& r) { Shot s; s.boardPresent = false; s.seed = r(); s.noiseSigma = U(r, 0, 10); return s; }},
+    {"a cluttered table", 30, [](auto& r) { Shot s; s.boardPresent = false; s.seed = r(); s.background = Background::Clutter; s.blurSigma = U(r, 0, 1.5); return s; }},
+    {"similar art without the board", 40, [](auto& r) { Shot s; s.boardPresent = false; s.seed = r(); s.background = Background::SimilarArt; s.unevenLight = U(r, 0, 0.8); return s; }},
 };
 
 
@@ -73,18 +73,18 @@ TEST_P(DetectionTest, FindsTheBoardWithEveryCornerWithinTwoPercentOfTheDiagonal)
     int found = 0;
     double worstError = 0, sumMs = 0;
     for (int i = 0; i < family.cases; ++i) {
-        const SceneSpec spec = family.make(rng);
-        const SyntheticFrame frame = Scene().Make(spec);
+        const Shot shot = family.make(rng);
+        const SyntheticFrame frame = Scene().Make(shot);
         const auto result = tracker.DetectOnly(frame.bgr);
         sumMs += result.trackMs;
         if (!result.IsBoardInView()) {
-            ADD_FAILURE() << family.name << ": not found (" << spec.Describe() << ")";
+            ADD_FAILURE() << family.name << ": not found (" << shot.Describe() << ")";
             continue;
         }
         EXPECT_EQ(result.status, engine::vision::TrackingStatus::DETECTED);
         const double error = CornerError(result.corners, frame.corners, frame.bgr.size());
         worstError = std::max(worstError, error);
-        if (error > 0.02) ADD_FAILURE() << family.name << ": corners off by " << error * 100 << " % (" << spec.Describe() << ")";
+        if (error > 0.02) ADD_FAILURE() << family.name << ": corners off by " << error * 100 << " % (" << shot.Describe() << ")";
         else ++found;
     }
     std::printf("%s: %d of %d found, worst corner error %.2f %% of the diagonal, %.1f ms a frame\n", family.name, found,
@@ -98,10 +98,10 @@ TEST(DetectionAbsentTest, NeverFindsTheBoardWhereItIsNot) {
     std::mt19937_64 rng(7);
     for (const Family& family : kAbsent) {
         for (int i = 0; i < family.cases; ++i) {
-            const SceneSpec spec = family.make(rng);
-            const auto result = tracker.DetectOnly(Scene().Make(spec).bgr);
+            const Shot shot = family.make(rng);
+            const auto result = tracker.DetectOnly(Scene().Make(shot).bgr);
             EXPECT_FALSE(result.HasPose()) << family.name << ": found with " << result.inliers << " agreeing features ("
-                                           << spec.Describe() << ")";
+                                           << shot.Describe() << ")";
         }
     }
 }

@@ -21,13 +21,13 @@ namespace {
 
 TEST(ImageTargetTest, FoundLostFoundReachesTheSceneInOrderAndMovesTheCamera) {
     platformtest::TempDir dir;
-    SceneSpec spec;
-    spec.seed = 5;
-    spec.tiltDegrees = 30;
-    spec.scale = 0.65;
+    Shot shot;
+    shot.seed = 5;
+    shot.tiltDegrees = 30;
+    shot.scale = 0.65;
     // In view 6 frames, gone 4, back 6.
     for (int i = 0; i < 16; ++i) {
-        SceneSpec s = spec;
+        Shot s = shot;
         s.boardPresent = i < 6 || i >= 10;
         s.rollDegrees = i;
         char name[32];

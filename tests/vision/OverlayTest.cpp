@@ -36,17 +36,17 @@ TEST(OverlayTest, TilesDrawnFromTheTrackedPoseSitOnThePrintedTiles) {
     engine::Engine::Reset();
     {
         engine::NullPlatform platform(engine::NullPlatform::Options{1280, 720});
-        SceneSpec spec;
-        spec.seed = 31;
-        spec.tiltDegrees = 35;
-        spec.tiltAxisDegrees = 10;
-        spec.rollDegrees = 8;
-        spec.scale = 0.75;
-        spec.background = Background::SimilarArt;
-        const SyntheticFrame frame = Scene().Make(spec);
+        Shot shot;
+        shot.seed = 31;
+        shot.tiltDegrees = 35;
+        shot.tiltAxisDegrees = 10;
+        shot.rollDegrees = 8;
+        shot.scale = 0.75;
+        shot.background = Background::SimilarArt;
+        const SyntheticFrame frame = Scene().Make(shot);
         // The camera's field of view as the family would set it for their tablet.
         TrackerOptions options;
-        options.verticalFovDegrees = static_cast<float>(Scene().VerticalFovDegrees(spec, {640, 480}));
+        options.verticalFovDegrees = static_cast<float>(Scene().VerticalFovDegrees(shot, {640, 480}));
         ImageTargetTracker tracker(Target(), options);
         const TrackingResult result = tracker.Process(frame.bgr);
         ASSERT_TRUE(result.IsBoardInView());
@@ -69,8 +69,8 @@ TEST(OverlayTest, TilesDrawnFromTheTrackedPoseSitOnThePrintedTiles) {
             quad.size = {layout.tileSize, layout.tileSize};
         }
         platform.StepFrames(2);
-        const auto shot = std::filesystem::path(VERAPOLO_BINARY_DIR) / "vision-overlay.png";
-        EXPECT_TRUE(platform.Screenshot(shot));
+        const auto screenshot = std::filesystem::path(VERAPOLO_BINARY_DIR) / "vision-overlay.png";
+        EXPECT_TRUE(platform.Screenshot(screenshot));
 
         // Where each tile should be: the true picture-to-frame mapping of the synthetic view.
         const std::vector<cv::Point2f> unit{{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -56,15 +56,15 @@ TEST(SequenceTest, FoundTrackedLostAndFoundAgainInOrderWithTheRightCorners) {
     platformtest::TempDir dir;
     const auto script = Script();
     std::vector<std::array<cv::Point2f, 4>> truth;
-    SceneSpec spec;
-    spec.seed = 99;
-    spec.tiltDegrees = 25;
-    spec.tiltAxisDegrees = 20;
-    spec.scale = 0.6;
-    spec.background = Background::Clutter;
-    spec.noiseSigma = 3;
+    Shot shot;
+    shot.seed = 99;
+    shot.tiltDegrees = 25;
+    shot.tiltAxisDegrees = 20;
+    shot.scale = 0.6;
+    shot.background = Background::Clutter;
+    shot.noiseSigma = 3;
     for (std::size_t i = 0; i < script.size(); ++i) {
-        SceneSpec s = spec;
+        Shot s = shot;
         s.boardPresent = script[i].present;
         s.rollDegrees = script[i].roll;
         const SyntheticFrame frame = Scene().MakeShifted(s, {640, 480}, script[i].shift);

@@ -61,7 +61,7 @@ void PasteArt(cv::Mat& img, const std::vector<cv::Mat>& art, std::mt19937_64& rn
     }
 }
 
-cv::Mat MakeBackground(const SceneSpec& spec, cv::Size size, std::mt19937_64& rng, const std::vector<cv::Mat>& art,
+cv::Mat MakeBackground(const Shot& shot, cv::Size size, std::mt19937_64& rng, const std::vector<cv::Mat>& art,
                        const cv::Mat& picture) {
     std::uniform_real_distribution<double> u(0, 1);
     cv::Mat bg(size, CV_8UC3);
@@ -70,13 +70,13 @@ cv::Mat MakeBackground(const SceneSpec& spec, cv::Size size, std::mt19937_64& rn
     bg.setTo(wood);
     for (int y = 0; y < size.height; y += 2 + static_cast<int>(u(rng) * 6))
         cv::line(bg, {0, y}, {size.width, y + static_cast<int>(u(rng) * 20 - 10)}, wood * (0.8 + 0.3 * u(rng)), 1);
-    if (spec.background == Background::Clutter) {
+    if (shot.background == Background::Clutter) {
         DrawShapes(bg, rng, 60, false);
         for (int i = 0; i < 6; ++i)
             cv::putText(bg, "Lorem ipsum " + std::to_string(rng() % 1000),
                         {static_cast<int>(u(rng) * size.width * 0.7), static_cast<int>(u(rng) * size.height)},
                         cv::FONT_HERSHEY_SIMPLEX, 0.5 + u(rng), RandomColour(rng), 2, cv::LINE_AA);
-    } else if (spec.background == Background::SimilarArt) {
+    } else if (shot.background == Background::SimilarArt) {
         DrawShapes(bg, rng, 140, true);
         PasteArt(bg, art, rng, 14);
         // A few torn-off scraps of a different picture with grass and flowers in the game's style.
@@ -93,7 +93,7 @@ cv::Mat MakeBackground(const SceneSpec& spec, cv::Size size, std::mt19937_64& rn
 }
 } // namespace
 
-std::string SceneSpec::Describe() const {
+std::string Shot::Describe() const {
     std::ostringstream s;
     s << (boardPresent ? "board" : "no board") << " tilt " << tiltDegrees << " axis " << tiltAxisDegrees << " roll "
       << rollDegrees << " scale " << scale << " blur " << blurSigma << " noise " << noiseSigma << " light "
@@ -105,25 +105,25 @@ std::string SceneSpec::Describe() const {
 SyntheticScene::SyntheticScene(cv::Mat picture, std::vector<cv::Mat> art)
     : picture_(std::move(picture)), art_(std::move(art)) {}
 
-std::array<cv::Point2f, 4> SyntheticScene::CornersFor(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const {
+std::array<cv::Point2f, 4> SyntheticScene::CornersFor(const Shot& shot, cv::Size size, cv::Point2f shift) const {
     double focal = 0;
-    return CornersAndFocal(spec, size, shift, focal);
+    return CornersAndFocal(shot, size, shift, focal);
 }
 
-double SyntheticScene::VerticalFovDegrees(const SceneSpec& spec, cv::Size size) const {
+double SyntheticScene::VerticalFovDegrees(const Shot& shot, cv::Size size) const {
     double focal = 0;
-    CornersAndFocal(spec, size, {0, 0}, focal);
+    CornersAndFocal(shot, size, {0, 0}, focal);
     return 2 * std::atan(0.5 * size.height / focal) * 180 / kPi;
 }
 
-std::array<cv::Point2f, 4> SyntheticScene::CornersAndFocal(const SceneSpec& spec, cv::Size size, cv::Point2f shift,
+std::array<cv::Point2f, 4> SyntheticScene::CornersAndFocal(const Shot& shot, cv::Size size, cv::Point2f shift,
                                                            double& focal) const {
     // The picture on the plane z = 0 (width 1), centred; a camera looks at it
     // from a distance of two page widths after the page is tilted and turned.
     const double aspect = static_cast<double>(picture_.cols) / picture_.rows;
     const double hw = 0.5, hh = 0.5 / aspect;
-    const double axis = spec.tiltAxisDegrees * kPi / 180, tilt = spec.tiltDegrees * kPi / 180;
-    const double roll = spec.rollDegrees * kPi / 180;
+    const double axis = shot.tiltAxisDegrees * kPi / 180, tilt = shot.tiltDegrees * kPi / 180;
+    const double roll = shot.rollDegrees * kPi / 180;
     const cv::Vec3d k(std::cos(axis), std::sin(axis), 0);
     const cv::Vec3d pts[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
     std::array<cv::Point2f, 4> projected{};
@@ -144,7 +144,7 @@ std::array<cv::Point2f, 4> SyntheticScene::CornersAndFocal(const SceneSpec& spec
     }
     const cv::Rect2f box(minX, minY, maxX - minX, maxY - minY);
     const double extent = std::max(box.width / size.width, box.height / size.height);
-    const double s = spec.scale / extent;
+    const double s = shot.scale / extent;
     focal = s; // the projection above has a focal length of 1, scaled by s into pixels
     const cv::Point2f centre(box.x + box.width / 2, box.y + box.height / 2);
     for (auto& p : projected)
@@ -152,17 +152,17 @@ std::array<cv::Point2f, 4> SyntheticScene::CornersAndFocal(const SceneSpec& spec
     return projected;
 }
 
-SyntheticFrame SyntheticScene::Make(const SceneSpec& spec, cv::Size size) const {
-    return MakeShifted(spec, size, {0, 0});
+SyntheticFrame SyntheticScene::Make(const Shot& shot, cv::Size size) const {
+    return MakeShifted(shot, size, {0, 0});
 }
 
-SyntheticFrame SyntheticScene::MakeShifted(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const {
-    std::mt19937_64 rng(spec.seed);
+SyntheticFrame SyntheticScene::MakeShifted(const Shot& shot, cv::Size size, cv::Point2f shift) const {
+    std::mt19937_64 rng(shot.seed);
     std::uniform_real_distribution<double> u(0, 1);
     SyntheticFrame out;
-    out.bgr = MakeBackground(spec, size, rng, art_, picture_);
-    if (spec.boardPresent) {
-        out.corners = CornersFor(spec, size, shift);
+    out.bgr = MakeBackground(shot, size, rng, art_, picture_);
+    if (shot.boardPresent) {
+        out.corners = CornersFor(shot, size, shift);
         // The corners above are the picture's; the white margin lies around them.
         const float w = static_cast<float>(picture_.cols), h = static_cast<float>(picture_.rows);
         const std::vector<cv::Point2f> src{{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -173,9 +173,9 @@ SyntheticFrame SyntheticScene::MakeShifted(const SceneSpec& spec, cv::Size size,
         std::vector<cv::Point> pagePoly(pageInFrame.begin(), pageInFrame.end());
         cv::fillConvexPoly(out.bgr, pagePoly, cv::Scalar(245, 248, 250), cv::LINE_AA);
         cv::warpPerspective(picture_, out.bgr, H, size, cv::INTER_AREA, cv::BORDER_TRANSPARENT);
-        if (spec.occlusion > 0) {
+        if (shot.occlusion > 0) {
             // A hand or a cup over one side or corner of the picture, covering the asked share.
-            const double f = spec.occlusion;
+            const double f = shot.occlusion;
             std::vector<cv::Point2f> cover;
             switch (rng() % 3) {
             case 0: { const float x = w * static_cast<float>(1 - f); cover = {{x, 0}, {w, 0}, {w, h}, {x, h}}; break; }
@@ -192,7 +192,7 @@ SyntheticFrame SyntheticScene::MakeShifted(const SceneSpec& spec, cv::Size size,
             cv::fillConvexPoly(out.bgr, poly, cv::Scalar(120 + 40 * u(rng), 150 + 30 * u(rng), 200 + 40 * u(rng)), cv::LINE_AA);
         }
     }
-    if (spec.unevenLight > 0) {
+    if (shot.unevenLight > 0) {
         // A light from one side and a darker corner: gain from about 0.35 to 1.15.
         cv::Mat gain(size, CV_32F);
         const double angle = u(rng) * 2 * kPi;
@@ -201,7 +201,7 @@ SyntheticFrame SyntheticScene::MakeShifted(const SceneSpec& spec, cv::Size size,
             for (int x = 0; x < size.width; ++x) {
                 const double t = ((x - size.width / 2.0) * dir.x + (y - size.height / 2.0) * dir.y) / size.width;
                 const double r = std::hypot(x - size.width / 2.0, y - size.height / 2.0) / size.width;
-                gain.at<float>(y, x) = static_cast<float>(std::clamp(1.0 - spec.unevenLight * (0.8 * (t + 0.5) + 0.5 * r * r), 0.2, 1.2) + 0.15 * spec.unevenLight);
+                gain.at<float>(y, x) = static_cast<float>(std::clamp(1.0 - shot.unevenLight * (0.8 * (t + 0.5) + 0.5 * r * r), 0.2, 1.2) + 0.15 * shot.unevenLight);
             }
         cv::Mat f;
         out.bgr.convertTo(f, CV_32FC3);
@@ -210,11 +210,11 @@ SyntheticFrame SyntheticScene::MakeShifted(const SceneSpec& spec, cv::Size size,
         f = f.mul(gain3);
         f.convertTo(out.bgr, CV_8UC3);
     }
-    if (spec.blurSigma > 0) cv::GaussianBlur(out.bgr, out.bgr, cv::Size(), spec.blurSigma);
-    if (spec.noiseSigma > 0) {
+    if (shot.blurSigma > 0) cv::GaussianBlur(out.bgr, out.bgr, cv::Size(), shot.blurSigma);
+    if (shot.noiseSigma > 0) {
         cv::Mat noise(size, CV_16SC3);
-        cv::theRNG().state = spec.seed * 2654435761u + 1;
-        cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(spec.noiseSigma));
+        cv::theRNG().state = shot.seed * 2654435761u + 1;
+        cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(shot.noiseSigma));
         cv::Mat f;
         out.bgr.convertTo(f, CV_16SC3);
         f += noise;

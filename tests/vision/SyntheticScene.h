@@ -13,7 +13,7 @@ namespace vision_test {
 
 enum class Background { Table, Clutter, SimilarArt };
 
-struct SceneSpec {
+struct Shot {
     bool boardPresent = true;
     double tiltDegrees = 0;     // the board leans away from the camera by this much
     double tiltAxisDegrees = 0; // around which line in the board's plane
@@ -39,15 +39,15 @@ public:
     // picture: the board's picture (BGR, without margin); art: pictures of the
     // game (tiles, pawns) pasted into similar-art clutter.
     SyntheticScene(cv::Mat picture, std::vector<cv::Mat> art);
-    SyntheticFrame Make(const SceneSpec& spec, cv::Size size = {640, 480}) const;
+    SyntheticFrame Make(const Shot& shot, cv::Size size = {640, 480}) const;
     // The frame's corners for a view, without drawing (sequence scripts).
-    std::array<cv::Point2f, 4> CornersFor(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const;
+    std::array<cv::Point2f, 4> CornersFor(const Shot& shot, cv::Size size, cv::Point2f shift) const;
     // The vertical field of view of the camera that sees the view.
-    double VerticalFovDegrees(const SceneSpec& spec, cv::Size size) const;
-    SyntheticFrame MakeShifted(const SceneSpec& spec, cv::Size size, cv::Point2f shift) const;
+    double VerticalFovDegrees(const Shot& shot, cv::Size size) const;
+    SyntheticFrame MakeShifted(const Shot& shot, cv::Size size, cv::Point2f shift) const;
 
 private:
-    std::array<cv::Point2f, 4> CornersAndFocal(const SceneSpec& spec, cv::Size size, cv::Point2f shift,
+    std::array<cv::Point2f, 4> CornersAndFocal(const Shot& shot, cv::Size size, cv::Point2f shift,
                                                double& focal) const;
     cv::Mat picture_;
     std::vector<cv::Mat> art_;
