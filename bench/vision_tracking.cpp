@@ -8,6 +8,10 @@
 
 #include "engine/vision/BoardArtist.h"
 #include "engine/vision/BoardTarget.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/vision/CameraBackdrop.h"
 #include "engine/vision/ImageTargetTracker.h"
 
 using namespace engine::vision;
@@ -77,6 +81,35 @@ void BM_FrameToFrameTracking(benchmark::State& state) {
     state.counters["tracked_share"] = static_cast<double>(tracked) / static_cast<double>(frames_run);
 }
 BENCHMARK(BM_FrameToFrameTracking)->Unit(benchmark::kMillisecond);
+// The main thread's share with tracking on: a new camera picture handed to the
+// backdrop (copied into the streaming texture, uploaded) and drawn over a
+// 1280x720 software-rendered screen, as in a frame of the augmented-reality scene.
+void BM_MainThreadCameraPicture(benchmark::State& state) {
+    engine::Engine::Reset();
+    auto renderer = engine::Renderer::CreateOffscreen(1280, 720);
+    auto& backdrop = engine::GameObject::Create("Backdrop").AddComponent<CameraBackdrop>();
+    std::vector<std::shared_ptr<const CameraImage>> images;
+    for (int i = 0; i < 4; ++i) {
+        auto image = std::make_shared<CameraImage>();
+        const cv::Mat frame = Frame(i / 4.0);
+        image->width = frame.cols;
+        image->height = frame.rows;
+        image->serial = static_cast<std::uint64_t>(i + 1);
+        image->rgba.resize(static_cast<std::size_t>(frame.cols) * frame.rows * 4);
+        cv::Mat out(frame.rows, frame.cols, CV_8UC4, image->rgba.data());
+        cv::cvtColor(frame, out, cv::COLOR_BGR2RGBA);
+        images.push_back(image);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        backdrop.SetImage(images[i++ % images.size()]);
+        renderer->BeginFrame(engine::Color::Black());
+        backdrop.Draw(*renderer);
+        renderer->EndFrame();
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_MainThreadCameraPicture)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
