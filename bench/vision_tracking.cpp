@@ -10,7 +10,7 @@
 #include "engine/vision/BoardTarget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/vision/CameraBackdrop.h"
 #include "engine/vision/ImageTargetTracker.h"
 
@@ -86,7 +86,7 @@ BENCHMARK(BM_FrameToFrameTracking)->Unit(benchmark::kMillisecond);
 // 1280x720 software-rendered screen, as in a frame of the augmented-reality scene.
 void BM_MainThreadCameraPicture(benchmark::State& state) {
     engine::Engine::Reset();
-    auto renderer = engine::Renderer::CreateOffscreen(1280, 720);
+    auto renderer = engine::SdlRenderer::CreateOffscreen(1280, 720);
     auto& backdrop = engine::GameObject::Create("Backdrop").AddComponent<CameraBackdrop>();
     std::vector<std::shared_ptr<const CameraImage>> images;
     for (int i = 0; i < 4; ++i) {

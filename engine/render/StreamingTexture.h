@@ -1,18 +1,23 @@
 #pragma once
 // A picture whose pixels change often (camera frames): kept as 32-bit RGBA rows
-// and uploaded into one streaming texture per renderer when it changed, instead
-// of a new texture each time. Main thread only.
+// with a version that grows on each change; the renderer keeps one streaming
+// texture for it and updates that only when the version moved, instead of a
+// new texture each time. Main thread only.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
-
-struct SDL_Texture;
-struct SDL_Renderer;
 
 namespace engine {
 
 class StreamingTexture {
 public:
+    // The renderer's own data for the picture (its texture), made by the renderer.
+    class RendererData {
+    public:
+        virtual ~RendererData() = default;
+    };
+
     StreamingTexture() = default;
     ~StreamingTexture();
     StreamingTexture(const StreamingTexture&) = delete;
@@ -25,25 +30,22 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
-    // Counts SetPixels calls that changed the picture.
+    const std::uint8_t* Pixels() const { return pixels_.data(); }
+    // Grows with every SetPixels that took a picture.
     std::uint64_t Version() const { return version_; }
 
-    // The texture for this renderer, updated when the pixels changed. Null when
-    // SDL cannot make one (logged once). Used by Renderer.
-    SDL_Texture* TextureFor(SDL_Renderer* renderer, std::uint64_t rendererSerial);
-    // Uploads done so far (a texture update per changed picture, not per draw).
+    // For the renderer: its data, and a count of texture updates it made
+    // (one per changed picture, not one per draw).
+    RendererData* GetRendererData() const { return rendererData_.get(); }
+    void SetRendererData(std::unique_ptr<RendererData> data) { rendererData_ = std::move(data); }
+    void CountUpload() { ++uploads_; }
     std::uint64_t Uploads() const { return uploads_; }
 
 private:
-    void Release();
-
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;
-    std::uint64_t version_ = 0, uploadedVersion_ = 0, uploads_ = 0;
-    SDL_Texture* texture_ = nullptr;
-    std::uint64_t textureSerial_ = 0;
-    int textureWidth_ = 0, textureHeight_ = 0;
-    bool failureLogged_ = false;
+    std::uint64_t version_ = 0, uploads_ = 0;
+    std::unique_ptr<RendererData> rendererData_;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Drawable.h"
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 #include "engine/render/StreamingTexture.h"
 #include "engine/vision/TrackingResult.h"
 

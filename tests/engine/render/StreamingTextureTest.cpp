@@ -2,7 +2,7 @@
 // updated when the picture changes, not on every draw.
 #include <gtest/gtest.h>
 
-#include "engine/render/Renderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/render/StreamingTexture.h"
 
 using namespace engine;
@@ -24,7 +24,7 @@ std::vector<std::uint8_t> Halves(Color left, Color right, int w, int h) {
 }
 
 TEST(StreamingTextureTest, TheStreamingTextureShowsTheNewestPixelsAndUploadsOnlyChanges) {
-    auto renderer = Renderer::CreateOffscreen(320, 200);
+    auto renderer = SdlRenderer::CreateOffscreen(320, 200);
     ASSERT_NE(renderer, nullptr);
     StreamingTexture texture;
     const Color red{220, 30, 30}, blue{30, 40, 220}, green{30, 200, 60};
@@ -65,13 +65,13 @@ TEST(StreamingTextureTest, ATextureOutlivesItsRendererSafely) {
     auto px = Halves(Color::White(), Color::Black(), 8, 8);
     texture.SetPixels(8, 8, px.data(), 32);
     {
-        auto renderer = Renderer::CreateOffscreen(16, 16);
+        auto renderer = SdlRenderer::CreateOffscreen(16, 16);
         renderer->BeginFrame(Color::Black());
         renderer->DrawStreamingTexture(texture, RectF{0, 0, 16, 16});
         renderer->EndFrame();
     }
     // A second renderer gets a texture of its own.
-    auto renderer = Renderer::CreateOffscreen(16, 16);
+    auto renderer = SdlRenderer::CreateOffscreen(16, 16);
     renderer->BeginFrame(Color::Black());
     renderer->DrawStreamingTexture(texture, RectF{0, 0, 16, 16});
     renderer->EndFrame();
