@@ -103,6 +103,9 @@ void PanelRad::Hide() {
 void PanelRad::Update() {
     if (!isShown) return;
     if (DataManager* data = Data(); data && data->isPaused) {
+        // A press not yet released as a spin (the one on the pause button) is dropped:
+        // its release falls in the pause, and the wheel must not stay "dragged".
+        if (wentDown) rotateRad = false;
         wentDown = false;
         return;
     }

@@ -84,31 +84,40 @@ GameObject& BuildEndGame(GameObject* parent) {
     auto& panel = root.AddComponent<PanelEndGame>();
     panel.animator = &L::FadeAnimator(root);
 
-    Image& card = L::Card(root, "Card", {1160, 960});
+    // The card grows with the rows: two players get a short card, four a tall one.
+    Image& card = L::Card(root, "Card", {1160, 600});
     GameObject& c = card.gameObject();
     panel.cardAnimator = &L::CardAnimator(c);
+    auto& stack = c.AddComponent<VerticalLayoutGroup>();
+    stack.padding = {0, 0, 40, 48};
+    stack.spacing = 16;
+    stack.childAlignment = TextAnchor::UpperCenter;
+    stack.fitHeight = true;
 
     Text& title = L::Localized(c, "Title", "scene_boardgame_endgame_title", 72, P::Purple, true);
-    W::Rect(title.gameObject()).SetBox({0.5f, 0}, {0, 40}, {1000, 96});
+    W::Rect(title.gameObject()).SetSizeDelta({1000, 96});
     title.SetWrap(false);
     title.SetBestFit(true, 40);
     Text& overview = L::Localized(c, "Subtitle", "scene_endgame_overview", 40, P::SoftInk, true);
-    W::Rect(overview.gameObject()).SetBox({0.5f, 0}, {0, 136}, {1000, 56});
+    W::Rect(overview.gameObject()).SetSizeDelta({1000, 50});
 
     GameObject& list = W::Node("List", c);
-    W::Rect(list).Stretch(100, 210, 100, 170);
+    W::Rect(list).SetSizeDelta({kRowSize.x, kRowSize.y});
     auto& column = list.AddComponent<VerticalLayoutGroup>();
     column.spacing = 18;
     column.childAlignment = TextAnchor::UpperCenter;
+    column.fitHeight = true;
     panel.transformPlayerList = &list;
     panel.prefabEndGamePlayer = BuildRow;
 
-    Button& board = L::Button(c, "ButtonBoard", "scene_endgame_board_overview", "blue", P::Blue, 40);
-    W::Rect(board.gameObject()).SetBox({0.5f, 1}, {-210, -44}, {380, 112});
+    GameObject& buttons = W::Node("Buttons", c);
+    W::Rect(buttons).SetSizeDelta({1000, 136});
+    Button& board = L::Button(buttons, "ButtonBoard", "scene_endgame_board_overview", "blue", P::Blue, 40);
+    W::Rect(board.gameObject()).SetBox({0.5f, 1}, {-210, 0}, {380, 112});
     board.gameObject().AddComponent<MoveContentOnClick>().pixelsToMove = 4;
     panel.buttonBoard = &board;
-    Button& next = L::Button(c, "Continue", "scene_game_next", "green", P::Green, 46);
-    W::Rect(next.gameObject()).SetBox({0.5f, 1}, {210, -44}, {380, 112});
+    Button& next = L::Button(buttons, "Continue", "scene_game_next", "green", P::Green, 46);
+    W::Rect(next.gameObject()).SetBox({0.5f, 1}, {210, 0}, {380, 112});
     next.gameObject().AddComponent<MoveContentOnClick>().pixelsToMove = 4;
     panel.buttonContinue = &next;
 

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 void PanelEndGame::Awake() {
     if (buttonContinue) subscriptions_.push_back(buttonContinue->onClick.Subscribe([this] { OnContinueClick(); }));
@@ -95,6 +96,8 @@ void PanelEndGame::ShowBoard(bool board) {
 
 void PanelEndGame::SetShown(bool shown) {
     shown_ = shown;
+    // Hidden, nothing on it can be pressed.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(shown);
     if (animator) animator->SetBool("Show", shown);
     if (cardAnimator) cardAnimator->SetBool("Show", shown);
 }

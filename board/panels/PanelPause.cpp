@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 DataManager* PanelPause::Data() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -29,6 +30,7 @@ void PanelPause::Awake() {
     if (buttonInfo) subscriptions_.push_back(buttonInfo->onClick.Subscribe([this] { OnButtonInfoClick(); }));
     if (buttonQuit) subscriptions_.push_back(buttonQuit->onClick.Subscribe([this] { OnButtonQuitClick(); }));
     SetShown(false);
+    SetAvailable(false);
 }
 
 void PanelPause::OnDestroy() {
@@ -50,8 +52,13 @@ void PanelPause::Update() {
     }
 }
 
+void PanelPause::SetAvailable(bool available) {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(available);
+}
+
 void PanelPause::Show() {
     if (IsShown()) return;
+    SetAvailable(true);
     if (DataManager* data = Data()) data->Pause(true);
     LockCamera(true);
     engine::Time::SetTimeScale(0);
@@ -67,6 +74,7 @@ void PanelPause::Hide() {
     engine::Time::SetTimeScale(1);
     timeStopped_ = false;
     SetShown(false);
+    SetAvailable(false);
 }
 
 void PanelPause::OnButtonContinueClick() { Hide(); }

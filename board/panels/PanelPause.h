@@ -42,6 +42,7 @@ public:
 private:
     DataManager* Data();
     void LockCamera(bool lock);
+    void SetAvailable(bool available);
 
     engine::Ref<DataManager> dataManager_;
     std::vector<engine::Subscription> subscriptions_;

@@ -16,15 +16,13 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace {
-constexpr engine::KeyCode kKeyReturn = engine::KeyCode::Return;
-constexpr engine::KeyCode kKeyEnter = engine::KeyCode::KeypadEnter;
-
 const AnswerData* FirstRight(const std::vector<AnswerData>& answers) {
     for (const auto& a : answers)
         if (a.isCorrect) return &a;
@@ -74,12 +72,13 @@ void PanelQuestion::Awake() {
     if (inputField)
         subscriptions_.push_back(inputField->onEndEdit.Subscribe([this](const std::string&) {
             // Return (or Enter) hands the typed answer in, as the button does.
-            if (engine::Input::GetKeyDown(kKeyReturn) || engine::Input::GetKeyDown(kKeyEnter)) OnInputAnswerClick();
+            if (engine::Input::GetKeyDown(engine::KeyCode::Return) || engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter)) OnInputAnswerClick();
         }));
     if (continueButton)
         if (auto* button = continueButton->GetComponent<engine::Button>())
             subscriptions_.push_back(button->onClick.Subscribe([this] { OnClickContinue(); }));
     RefreshPanel();
+    SetAvailable(false);
     SetAnswersActive(false);
     SetInputAnswerActive(false);
     if (animator) animator->SetBool("Show", false);
@@ -183,13 +182,20 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
     }
 
     shown_ = true;
+    SetAvailable(true);
     if (animator) animator->SetBool("Show", true);
     if (cardAnimator) cardAnimator->SetBool("Show", true);
 }
 
+bool PanelQuestion::Paused() {
+    // The pause panel keeps taps off; this keeps the keyboard off too.
+    DataManager* data = Data();
+    return data && data->isPaused;
+}
+
 void PanelQuestion::OnAnswerClick(Answer& answer) {
     // The first answer counts; the buttons are unavailable from now on.
-    if (!shown_ || answered_ || shownType_ != QuestionType::MULTIPLECHOICE) return;
+    if (!shown_ || answered_ || shownType_ != QuestionType::MULTIPLECHOICE || Paused()) return;
     answered_ = true;
     DisableHighlights();
     DataManager* data = Data();
@@ -228,7 +234,7 @@ void PanelQuestion::PlayResult(bool right) {
 }
 
 void PanelQuestion::OnInputAnswerClick() {
-    if (!shown_ || answered_ || shownType_ != QuestionType::TEXTINPUT) return;
+    if (!shown_ || answered_ || shownType_ != QuestionType::TEXTINPUT || Paused()) return;
     answered_ = true;
     DataManager* data = Data();
     if (data) data->StopFullQuestion();
@@ -249,7 +255,7 @@ void PanelQuestion::OnInputAnswerClick() {
 }
 
 void PanelQuestion::OnClickContinue() {
-    if (!shown_ || !answered_) return;
+    if (!shown_ || !answered_ || Paused()) return;
     onAnswered();
     RefreshPanel();
     Hide();
@@ -276,8 +282,14 @@ void PanelQuestion::DisableHighlights() {
         if (h) h->SetActive(false);
 }
 
+void PanelQuestion::SetAvailable(bool available) {
+    // Nothing on a hidden panel can be pressed, read-aloud buttons included.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(available);
+}
+
 void PanelQuestion::Hide() {
     shown_ = false;
+    SetAvailable(false);
     LockCamera(false);
     SetAnswersActive(false);
     SetInputAnswerActive(false);

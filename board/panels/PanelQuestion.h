@@ -91,6 +91,8 @@ public:
 private:
     DataManager* Data();
     TouchCamera* Camera();
+    bool Paused();
+    void SetAvailable(bool available);
     std::vector<engine::Ref<engine::Button>>& Buttons();
     void Mark(std::size_t index, bool right);
     void PlayResult(bool right);

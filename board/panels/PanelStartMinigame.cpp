@@ -1,6 +1,7 @@
 #include "board/panels/PanelStartMinigame.h"
 
 #include "board/TouchCamera.h"
+#include "core/CourseNames.h"
 #include "core/SceneNames.h"
 #include "core/StringExtensions.h"
 #include "state/DataManager.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +43,9 @@ std::string PanelStartMinigame::SceneFor(QuestionType questionType) {
 
 void PanelStartMinigame::Awake() {
     if (button) click_ = button->onClick.Subscribe([this] { OnStartClick(); });
+    // Hidden, the start button cannot be pressed.
+    if (button) button->SetInteractable(false);
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(false);
     if (animator) animator->SetBool("Show", false);
     if (cardAnimator) cardAnimator->SetBool("Show", false);
 }
@@ -64,10 +69,12 @@ void PanelStartMinigame::Show(const QuestionPtr& question, QuestionType question
                                    : question->questionCourse == QuestionCourse::WO ? headerWO
                                                                                     : headerLanguage;
         if (imageHeader && header) imageHeader->SetSprite(header);
+        if (textHeader) textHeader->SetText(CourseName(question->questionCourse, question->questionGrade));
     }
     questionType_ = questionType;
     shown_ = true;
     if (button) button->SetInteractable(true);
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(true);
     if (animator) animator->SetBool("Show", true);
     if (cardAnimator) cardAnimator->SetBool("Show", true);
 }

@@ -27,6 +27,7 @@ public:
     engine::SpritePtr headerMath, headerLanguage, headerWO;
     engine::Ref<engine::Image> imageHeader;
     engine::Ref<engine::Text> textQuestion;
+    engine::Ref<engine::Text> textHeader;  // the course's name on the header
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Animator> animator;      // "Show"
     engine::Ref<engine::Animator> cardAnimator;  // "Show", optional

@@ -8,7 +8,6 @@
 #include "board/panels/PanelLook.h"
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelStartMinigame.h"
-#include "state/LocalizeText.h"
 #include "state/ReadAnswerOnClick.h"
 #include "state/ReadTextOnClick.h"
 #include "widgets/MoveContentOnClick.h"
@@ -32,7 +31,7 @@ namespace P = WidgetPalette;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{1360, 880};
+constexpr glm::vec2 kCardSize{1300, 900};
 constexpr float kHeaderHeight = 150;
 const std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
 const std::array<Color, 4> kLetterColors{P::Blue, P::Orange, P::Purple, P::Teal};
@@ -90,26 +89,25 @@ Answer& AnswerPlate(GameObject& parent, int index, GameObject*& highlightOut, Ga
     highlightOut = &highlight;
 
     GameObject& letter = W::Node("Letter", o);
-    W::Rect(letter).SetBox({0, 0.5f}, {22, -3}, {82, 82});
+    W::Rect(letter).SetBox({0, 0.5f}, {22, -4}, {88, 88});
     auto& disc = letter.AddComponent<Image>();
     disc.SetColor(kLetterColors[static_cast<std::size_t>(index)]);
-    disc.SetCornerRadius(41);
+    disc.SetCornerRadius(44);
     disc.SetShadow({0, 4}, Color{0, 0, 0, 60});
     disc.SetRaycastTarget(false);
     Text& l = W::Label(letter, "Text", kLetters[static_cast<std::size_t>(index)], 46, Color::White(),
                        TextAnchor::MiddleCenter, true);
     W::Rect(l.gameObject()).Stretch(0, 0, 0, 4);
 
-    Text& text = W::Label(o, "Label", "", 44, Color::White(), TextAnchor::MiddleLeft, true);
-    W::Rect(text.gameObject()).Stretch(124, 10, 96, 18);
-    text.SetShadow({0, 3}, Color{70, 40, 20, 110});
+    Text& text = W::Label(o, "Label", "", 46, P::Ink, TextAnchor::MiddleLeft, true);
+    W::Rect(text.gameObject()).Stretch(128, 12, 100, 20);
     text.SetBestFit(true, 24);
     auto& answer = o.AddComponent<Answer>();
     answer.textAnswer = &text;
 
     // The youngest can hear each answer again.
     Button& read = L::IconButton(o, "ReadAloud", "read_aloud", P::Teal);
-    W::Rect(read.gameObject()).SetBox({1, 0.5f}, {-18, -3}, {74, 74});
+    W::Rect(read.gameObject()).SetBox({1, 0.5f}, {-20, -4}, {80, 80});
     read.gameObject().AddComponent<ReadAnswerOnClick>();
     readOut = &read.gameObject();
 
@@ -144,20 +142,20 @@ GameObject& BuildQuestion(GameObject* parent) {
     panel.textHeader = courseText;
 
     Text& question = W::Label(c, "Question", "", 56, P::Ink, TextAnchor::MiddleCenter, true);
-    W::Rect(question.gameObject()).Stretch(170, kHeaderHeight + 60, 90, kCardSize.y - 470);
+    W::Rect(question.gameObject()).Stretch(180, kHeaderHeight + 56, 180, kCardSize.y - 430);
     question.SetBestFit(true, 28);
     panel.textQuestion = &question;
     Button& readQuestion = L::IconButton(c, "ReadAloud", "read_aloud", P::Teal);
-    W::Rect(readQuestion.gameObject()).SetBox({0, 0}, {56, kHeaderHeight + 100}, {104, 104});
+    W::Rect(readQuestion.gameObject()).SetBox({0, 0}, {56, kHeaderHeight + 86}, {108, 108});
     readQuestion.gameObject().AddComponent<ReadTextOnClick>().text = &question;
     panel.audioButtons.emplace_back(&readQuestion.gameObject());
 
     // Four plates, two by two.
     GameObject& choices = W::Node("MultipleChoice", c);
-    W::Rect(choices).Stretch(60, 480, 60, 170);
+    W::Rect(choices).Stretch(50, 440, 50, 170);
     auto& grid = choices.AddComponent<GridLayoutGroup>();
-    grid.cellSize = {590, 100};
-    grid.spacing = {40, 22};
+    grid.cellSize = {575, 128};
+    grid.spacing = {36, 26};
     grid.childAlignment = TextAnchor::MiddleCenter;
     grid.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
     grid.constraintCount = 2;
@@ -173,7 +171,7 @@ GameObject& BuildQuestion(GameObject* parent) {
 
     // The typed answer: one dot per letter, the field, the submit button.
     GameObject& typed = W::Node("TextInput", c);
-    W::Rect(typed).Stretch(60, 480, 60, 170);
+    W::Rect(typed).Stretch(50, 440, 50, 170);
     InputField& field = W::MakeInput(typed, "InputField", "");
     W::Rect(field.gameObject()).SetBox({0.5f, 0}, {-170, 20}, {780, 124});
     if (auto* hint = field.placeholder()) {
@@ -218,9 +216,9 @@ GameObject& BuildStartMinigame(GameObject* parent) {
     panel.cardAnimator = &L::CardAnimator(c);
     Text* courseText = nullptr;
     panel.imageHeader = &CourseHeader(c, courseText);
-    courseText->gameObject().AddComponent<LocalizeText>().parameterName = "scene_boardgame_minigame_popup_button";
+    panel.textHeader = courseText;
 
-    Text& intro = L::Localized(c, "Intro", "scene_boardgame_minigame_popup_text", 40, P::SoftInk);
+    Text& intro = L::Localized(c, "Intro", "scene_boardgame_minigame_popup_text", 44, P::Purple, true);
     W::Rect(intro.gameObject()).Stretch(90, kHeaderHeight + 60, 90, 760 - kHeaderHeight - 60 - 110);
     intro.SetBestFit(true, 24);
     Text& question = W::Label(c, "Question", "", 54, P::Ink, TextAnchor::MiddleCenter, true);

@@ -74,9 +74,9 @@ GameObject& BuildCard(GameObject* parent) {
     score.SetWrap(false);
     card.textScore = &score;
 
-    // The points gained, beside the card for a moment.
+    // The points gained, on the card for a moment.
     GameObject& tag = W::Node("Tag", o);
-    W::Rect(tag).SetBox({1, 0.5f}, {150, 0}, {136, 68});
+    W::Rect(tag).SetBox({1, 0.5f}, {-10, 0}, {132, 66});
     auto& tagImg = tag.AddComponent<Image>();
     tagImg.SetRaycastTarget(false);
     card.positiveBackground = L::Art("sprite_tag_gain");
@@ -93,8 +93,6 @@ GameObject& BuildCard(GameObject* parent) {
     tagText.SetShadow({0, 2}, Color{0, 0, 0, 70});
     tagText.SetWrap(false);
     tagText.SetBestFit(true, 18);
-    auto& tagAnim = tag.AddComponent<Animator>();
-    tagAnim.BindTrigger("Pop", TweenClip::ScalePop(0.4f, 0.35f));
     card.tagAddedScore = &tagImg;
     card.textAddedScore = &tagText;
     card.countClip = Resources::LoadClip("Audio/score_tick");

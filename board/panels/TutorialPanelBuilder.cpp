@@ -25,7 +25,7 @@ namespace P = WidgetPalette;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{1480, 940};
+constexpr glm::vec2 kCardSize{1480, 1000};
 constexpr glm::vec2 kEntrySize{230, 250};
 
 GameObject& BuildEntry(GameObject* parent) {
@@ -127,7 +127,7 @@ GameObject& BuildTutorial(GameObject* parent) {
     panel.imagePlayerOrder = BuildEntry;
 
     Button& next = L::Button(c, "Continue", "scene_game_next", "green", P::Green, 50);
-    W::Rect(next.gameObject()).SetBox({1, 1}, {-50, -40}, {340, 116});
+    W::Rect(next.gameObject()).SetBox({0.5f, 1}, {0, -36}, {360, 116});
     next.gameObject().AddComponent<MoveContentOnClick>().pixelsToMove = 4;
     panel.continueButton = &next;
     return root;

@@ -39,10 +39,15 @@ protected:
 };
 
 TEST_F(CanvasGameTest, ShowsTheQuestionOnlyOnceItIsLoaded) {
+    // Hidden panels offer nothing to press.
+    const auto* readAloud = game->panelQuestion->audioButtons.front()->GetComponent<engine::Button>();
+    EXPECT_FALSE(readAloud->IsInteractable());
+    EXPECT_FALSE(game->panelStartMinigame->button->IsInteractable());
     Ask(QuestionType::MULTIPLECHOICE, QuestionCourse::Math);
     EXPECT_FALSE(game->panelQuestion->IsShown());
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }));
     ASSERT_TRUE(game->panelQuestion->IsShown());
+    EXPECT_TRUE(readAloud->IsInteractable());
     EXPECT_EQ(game->panelQuestion->currentQuestion, data->GetCurrentQuestion());
     EXPECT_EQ(game->panelQuestion->currentQuestion->questionCourse, QuestionCourse::Math);
     EXPECT_EQ(LogLinesContaining("no question arrived"), 0);
@@ -98,6 +103,7 @@ TEST_F(CanvasGameTest, AMinigameTurnIsAnnouncedWhereItsSceneExists) {
     Ask(QuestionType::CANNONGAME, QuestionCourse::Math);
     ASSERT_TRUE(FramesUntil([&] { return Settled(); }));
     EXPECT_TRUE(game->panelStartMinigame->IsShown());
+    EXPECT_TRUE(game->panelStartMinigame->button->IsInteractable());
     EXPECT_FALSE(game->panelQuestion->IsShown());
     game->panelStartMinigame->button->Press();
     game->panelStartMinigame->button->Press();  // a second press loads nothing more

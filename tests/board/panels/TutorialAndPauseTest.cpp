@@ -2,6 +2,7 @@
 // Escape) and quitting from it without keeping the abandoned game's counts.
 #include "PanelFixture.h"
 
+#include "board/PanelRad.h"
 #include "board/TouchCamera.h"
 #include "board/panels/BoardPanels.h"
 #include "board/panels/ImagePlayerOrder.h"
@@ -13,13 +14,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "widgets/PanelTabs.h"
 
 namespace gametest {
 namespace {
 
-constexpr int kEscape = 27;  // SDLK_ESCAPE
+constexpr int kEscape = static_cast<int>(engine::KeyCode::Escape);
 
 void PressEscape() {
     engine::InputEvent e;
@@ -133,6 +135,31 @@ TEST_F(PauseTest, EscapeOpensThePauseClosesTheHelpThenThePause) {
     EXPECT_FALSE(pause->IsShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(camera->lockCount(), 0);
+}
+
+TEST_F(PauseTest, ATapOnThePauseButtonLeavesTheWheelFree) {
+    auto& wheel = *BuildPanelRad(*canvas).GetComponent<PanelRad>();
+    pause->buttonPause->transform().gameObject().SetAsLastSibling();
+    wheel.Show(*players.front());
+    Seconds(1);
+    const auto r = pause->buttonPause->GetComponent<engine::RectTransform>()->ScreenRect();
+    const glm::vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    for (auto type : {engine::InputEvent::Type::PointerMove, engine::InputEvent::Type::PointerDown,
+                      engine::InputEvent::Type::PointerUp}) {
+        engine::InputEvent e;
+        e.type = type;
+        e.x = at.x;
+        e.y = at.y;
+        engine::Input::Push(e);
+        Frames(2);
+    }
+    ASSERT_TRUE(pause->IsShown());
+    pause->buttonContinue->Press();
+    ClearSounds();
+    Seconds(3);
+    // The press that opened the pause is no drag of the wheel: it neither turns nor ticks.
+    EXPECT_FALSE(wheel.rotateRad);
+    EXPECT_EQ(SoundCount("wheel_tick"), 0);
 }
 
 TEST_F(PauseTest, QuittingForgetsTheAbandonedGamesCounts) {
