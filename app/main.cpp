@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/BoardTools.h"
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     }
 
     SetUpPaths(cl);
+    if (!cl.printBoard.empty()) return PrintBoard(cl);
+    if (!cl.findBoard.empty()) return FindBoard(cl);
     // The driver answers with every line of this run, the start-up lines too.
     if (cl.automation) engine::Log::StartCapture();
     // The automation channel is stdout; the log goes to stderr and the file.

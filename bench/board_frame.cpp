@@ -71,6 +71,8 @@ void RunFrames(benchmark::State& state, bool drawn) {
         Engine::SetRenderer(renderer.get());
     }
     Screen::SetSize(1280, 800);
+    // The first frames load and cache pictures and texts: not what a frame costs in play.
+    for (int i = 0; i < 30; ++i) Engine::Step(1.0f / 30.0f);
     std::vector<double> ms;
     int k = 0;
     for (auto _ : state) {

@@ -70,6 +70,7 @@ void BuildScenery(const BoardData& board, GameObject& parent) {
         auto& quad = Quad(object, piece.sprite, piece.size, piece.standing ? kStandingOrder : kFlatSceneryOrder);
         quad.billboard = piece.standing;
         quad.standing = piece.standing;
+        quad.subdivisions = 1;
     }
 }
 
@@ -85,6 +86,7 @@ void BuildTiles(const BoardData& board, GameObject& parent, GameObject& labelPar
         auto& quad = object.AddComponent<QuadRenderer>();
         quad.size = {board.tileSize, board.tileSize};
         quad.sortingOrder = kTileOrder;
+        quad.subdivisions = 1;  // small enough to stay straight under the tilt
         auto& tile = object.AddComponent<Tile>();
         tile.tileRenderer = &quad;
         tile.mathMaterial = math;
@@ -189,12 +191,14 @@ GameObject& BoardWorld::BuildPawn(GameObject* parent) {
     body.size = {0.62f, 0.87f};
     body.billboard = body.standing = true;
     body.sortingOrder = kStandingOrder;
+    body.subdivisions = 1;
     GameObject& badge = GameObject::Create("Picture", &object);
     badge.transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
     auto& picture = badge.AddComponent<QuadRenderer>();
     picture.size = {0.72f, 0.72f};
     picture.billboard = picture.standing = true;
     picture.sortingOrder = kBadgeOrder;
+    picture.subdivisions = 1;
     object.AddComponent<engine::Animator>();
     auto& pawn = object.AddComponent<Pawn>();
     pawn.playerImages.emplace_back(&picture);

@@ -22,7 +22,7 @@ struct BoardWorld {
     // Camera set-up: tilt from straight down, distance from the rig's pivot, field of view.
     static constexpr float kTiltDegrees = 38.0f;
     static constexpr float kFieldOfView = 40.0f;
-    static constexpr float kAimRight = 2.4f, kAimAhead = 2.2f;  // world units from the pivot
+    static constexpr float kAimRight = 2.4f, kAimAhead = 3.0f;  // world units from the pivot
 
     // The tiles' bonus labels go under labelParent (an interface object) and follow their tiles.
     static BoardWorld Build(const BoardData& board, engine::GameObject& labelParent);

@@ -29,6 +29,7 @@
 #include "board/panels/BoardPanels.h"
 #include "board/panels/CanvasGame.h"
 #include "board/panels/PanelEndGame.h"
+#include "board/panels/PanelPause.h"
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelScore.h"
 #include "board/panels/PanelTutorial.h"
@@ -99,10 +100,12 @@ void BuildGameScene() {
     CanvasGame& canvasGame = BuildCanvasGame(panels);
     // Over the question card: the points and their count-up show beside the answer.
     PanelScore& score = BuildPanelScore(panels);
-    PanelEndGame& endGame = BuildPanelEndGame(panels);
     PanelTutorial& tutorial = BuildPanelTutorial(panels);
+    PanelEndGame& endGame = BuildPanelEndGame(panels);
+    PanelPause& pause = BuildPanelPause(panels);
     tutorial.panelRad = wheel.GetComponent<PanelRad>();
-    BuildPanelPause(panels);
+    canvasGame.panelPause = &pause;
+    canvasGame.panelTabs = pause.panelTabs;
 #endif
 
     GameObject& referee = GameObject::Create("TurnManager", world.world);

@@ -32,17 +32,18 @@ glm::vec2 PointerPivot() {
 
 GameObject& BuildPanelRad(GameObject& canvas) {
     GameObject& panel = W::Panel(canvas, "PanelRad", P::Cream, 48).gameObject();
-    W::Rect(panel).SetBox({1, 0.5f}, {-40, 0}, {620, 1000});
+    // Below the pause button at the top right.
+    W::Rect(panel).SetBox({1, 0.5f}, {-40, 64}, {620, 920});
     panel.AddComponent<engine::CanvasGroup>();
     auto& animator = panel.AddComponent<engine::Animator>();
     animator.BindBool("Show", engine::TweenClip::SlideFade({0, 0}, 1, 0.45f, engine::Ease::OutBack),
                       engine::TweenClip::SlideFade({720, 0}, 0, 0.35f, engine::Ease::InCubic));
 
     engine::Text& round = W::Label(panel, "Round", "", 44, P::Purple, engine::TextAnchor::MiddleCenter, true);
-    W::Rect(round.gameObject()).SetBox({0.5f, 0}, {0, 44}, {560, 64});
+    W::Rect(round.gameObject()).SetBox({0.5f, 0}, {0, 34}, {560, 64});
 
     GameObject& who = W::Node("Player", panel);
-    W::Rect(who).SetBox({0.5f, 0}, {0, 118}, {560, 104});
+    W::Rect(who).SetBox({0.5f, 0}, {0, 104}, {560, 104});
     engine::Image& icon = W::Node("Icon", who).AddComponent<engine::Image>();
     W::Rect(icon.gameObject()).SetBox({0, 0.5f}, {10, 0}, {100, 100});
     icon.SetRaycastTarget(false);
@@ -52,12 +53,12 @@ GameObject& BuildPanelRad(GameObject& canvas) {
     name.SetBestFit(true, 24);
 
     GameObject& wheelArea = W::Node("WheelArea", panel);
-    W::Rect(wheelArea).SetBox({0.5f, 0}, {0, 366}, {500, 500});
+    W::Rect(wheelArea).SetBox({0.5f, 0}, {0, 336}, {460, 460});
     engine::Image& wheel = W::Node("Wheel", wheelArea).AddComponent<engine::Image>();
     W::Rect(wheel.gameObject()).Stretch();
     wheel.SetSprite(engine::Resources::LoadSprite("sprite_wheel"));
     // The pointer's tip rests just inside the rim at twelve o'clock.
-    const glm::vec2 size{130, 179};
+    const glm::vec2 size{120, 165};
     const glm::vec2 pivot = PointerPivot();
     engine::Image& pointer = W::Node("Pointer", wheelArea).AddComponent<engine::Image>();
     auto& pointerRect = W::Rect(pointer.gameObject());
@@ -65,12 +66,12 @@ GameObject& BuildPanelRad(GameObject& canvas) {
     pointerRect.SetSizeDelta(size);
     pointerRect.SetPivot(pivot);
     const float tipFromPivot = (0.9636f - pivot.y) * size.y;
-    pointerRect.SetAnchoredPosition({0, -226.0f - tipFromPivot});
+    pointerRect.SetAnchoredPosition({0, -208.0f - tipFromPivot});
     pointer.SetSprite(engine::Resources::LoadSprite("sprite_wheel_pointer"));
     pointer.SetRaycastTarget(false);
 
     engine::Text& hint = W::Label(panel, "Hint", "", 30, P::SoftInk, engine::TextAnchor::MiddleCenter);
-    W::Rect(hint.gameObject()).SetBox({0.5f, 1}, {0, -30}, {560, 90});
+    W::Rect(hint.gameObject()).SetBox({0.5f, 1}, {0, -22}, {560, 86});
     hint.SetWrap(true);
     if (auto* data = engine::Object::FindObjectOfType<DataManager>(true))
         hint.SetText(data->translation.component_wheel_info_instructions);

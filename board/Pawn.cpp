@@ -61,6 +61,25 @@ void Pawn::SetPlayer(const Player& player) {
 
 void Pawn::SetActive() {
     if (animator) animator->SetTrigger("Highlight");
+    if (!moving_) {
+        StopTask(highlight_);
+        highlight_ = StartTask(HighlightHops());
+    }
+}
+
+// Two little hops on the spot: this pawn's turn begins.
+engine::Task Pawn::HighlightHops() {
+    // Pawns stand on the board's plane; a hop cut short starts again from there.
+    glm::vec3 base = transform().position();
+    base.y = 0.0f;
+    for (int hop = 0; hop < 2; ++hop) {
+        for (float t = 0.0f; t < 1.0f; t += engine::Time::deltaTime() / 0.3f) {
+            if (moving_) co_return;
+            transform().SetPosition(base + glm::vec3(0.0f, std::sin(t * 3.14159265f) * kHopHeight * 0.6f, 0.0f));
+            co_await engine::NextFrame{};
+        }
+        transform().SetPosition(base);
+    }
 }
 
 void Pawn::GetSteps(int steps) {
@@ -83,8 +102,12 @@ void Pawn::Move(Tile& tile) {
     const PlayerScorePtr record = ScoreOf(data, playerID);
     if (!data || !turns || !finder || !record || moving_) return;
     record->currentBonus = tile.bonus;
-    if (Tile* here = turns->GetTile(record->currentTileIndex)) here->isOccupied = false;
+    if (Tile* here = turns->GetTile(record->currentTileIndex)) {
+        here->isOccupied = false;
+        if (highlight_) transform().SetPosition(here->transform().position());
+    }
 
+    StopTask(highlight_);
     QuestionType questionType = data->GetQuestionTypeForPlayerTurn();
     if (const char* scene = MiniGameScene(questionType); scene && !engine::SceneManager::HasScene(scene)) {
         // Until the minigame scenes exist their turns are questions on the board.

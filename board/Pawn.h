@@ -63,6 +63,9 @@ private:
     TurnManager* Turns();
     PathFinder* Finder();
 
+    engine::Task HighlightHops();
+
     engine::TaskHandle move_;
+    engine::TaskHandle highlight_;
     bool moving_ = false;
 };

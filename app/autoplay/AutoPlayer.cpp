@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -30,6 +31,7 @@
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelStartMinigame.h"
 #include "board/panels/PanelTutorial.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #define VERAPOLO_BOARD_PANELS 1
@@ -39,6 +41,15 @@ int AutoPlayer::exitCode = 0;
 std::string AutoPlayer::pendingShot_;
 
 std::string AutoPlayer::TakePendingShot() { return std::exchange(pendingShot_, {}); }
+
+bool AutoPlayer::Settled(const std::string& moment, float seconds) {
+    const float now = engine::Time::realtimeSinceStartup();
+    auto [it, fresh] = settled_.try_emplace(moment, now);
+    if (fresh || now - it->second > seconds + 5.0f) it->second = now;  // a new occurrence
+    if (now - it->second < seconds) return false;
+    settled_.erase(it);
+    return true;
+}
 
 bool AutoPlayer::Shot(const std::string& moment, float settle) {
     if (!pendingShot_.empty()) return true;
@@ -91,7 +102,9 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::Progress(const std::string& waitingFor) {
-    if (waitingFor != waiting_) lastProgress_ = Now();
+    static const bool trace = std::getenv("VERAPOLO_BOT_TRACE") != nullptr;
+    if (trace && waitingFor != waiting_)
+        std::cerr << "bot " << engine::Time::frameCount() << " " << Now() << ": " << waitingFor << "\n";
     waiting_ = waitingFor;
 }
 
@@ -166,12 +179,51 @@ void AutoPlayer::Update() {
         } else {
             for (const auto& e : step.events) engine::Input::Push(e);
             steps_.pop_front();
-            lastProgress_ = Now();
         }
-        return;
+    } else {
+        Decide();
     }
-    Decide();
+    if (phase_ == Phase::Playing) CountTurns();
+    // Progress is what the game shows changing, not the bot's own taps.
+    if (const std::string now = Fingerprint(); now != fingerprint_) {
+        fingerprint_ = now;
+        lastProgress_ = Now();
+    }
     if (phase_ != Phase::Done && Now() - lastProgress_ > kStuckSeconds) Stuck();
+}
+
+// Every turn starts with the wheel coming in for the active player.
+void AutoPlayer::CountTurns() {
+    auto* rad = FindObjectOfType<PanelRad>();
+    const bool shown = rad && rad->isShown;
+    if (shown && !wheelShown_)
+        if (DataManager* data = Data())
+            if (const PlayerPtr active = data->GetActivePlayer()) ++tallies_[active->id].turns;
+    wheelShown_ = shown;
+}
+
+std::string AutoPlayer::Fingerprint() {
+    DataManager* data = Data();
+    std::string f = std::to_string(static_cast<int>(phase_)) + "|" + engine::SceneManager::ActiveSceneName() + "|" +
+                    std::to_string(pendingReloads_);
+    if (data) {
+        f += "|" + std::to_string(data->playersAll.size()) + "|" + std::to_string(data->currentTurn);
+        if (const PlayerPtr active = data->GetActivePlayer()) f += "|" + std::to_string(active->id);
+        for (const auto& s : data->playerScores)
+            if (s) f += "|" + std::to_string(s->score) + "/" + std::to_string(s->currentTileIndex) + "/" +
+                        std::to_string(s->questionsAnswered);
+        if (data->dbManager) f += "|" + std::to_string(static_cast<int>(data->dbManager->setupState));
+    }
+    if (turns_) {
+        f += "|" + std::to_string(turns_->tileSelectors.size());
+        for (Pawn* p : turns_->pawns) f += p && p->IsMoving() ? "m" : "s";
+    }
+    if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
+#ifdef VERAPOLO_BOARD_PANELS
+    if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
+    if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
+#endif
+    return f;
 }
 
 void AutoPlayer::Decide() {
@@ -181,8 +233,7 @@ void AutoPlayer::Decide() {
         case Phase::StartUp: {
             Progress("the database to be set up");
             if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
-            if (engine::SceneManager::ActiveSceneName() == SceneNames::BIGBANG || engine::SceneManager::IsLoadPending())
-                return;
+            if (!StartUpSettled()) return;
             Progress("the players to be loaded");
             pendingReloads_ = 1;
             subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
@@ -226,6 +277,19 @@ void AutoPlayer::Decide() {
     }
 }
 
+// Start-up is over once the main menu is up, or, in a build without it, once
+// the first scene after "BigBang" has stood still for a second.
+bool AutoPlayer::StartUpSettled() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
+    if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+        Progress("the main menu after start-up (now in " + scene + ")");
+        return scene == SceneNames::MAINMENU;
+    }
+    Progress("the start-up to settle in " + scene);
+    return Settled("start-up in " + scene, 1.0f);
+}
+
 void AutoPlayer::StartGame() {
     DataManager* data = Data();
     if (!data) return;
@@ -242,7 +306,7 @@ void AutoPlayer::StartGame() {
     }
     ++game_;
     tallies_.clear();
-    lastActiveId_ = -1;
+    wheelShown_ = false;
     gameEnded_ = false;
     turns_ = nullptr;
     data->gameMode = GameMode::PLAY;
@@ -271,13 +335,6 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
-    }
-    if (const PlayerPtr active = data->GetActivePlayer()) {
-        if (active->id != lastActiveId_) {
-            if (lastActiveId_ >= 0) ++tallies_[lastActiveId_].turns;
-            lastActiveId_ = active->id;
-            lastProgress_ = Now();
-        }
     }
     if (gameEnded_) {
         phase_ = Phase::Reporting;
@@ -327,7 +384,9 @@ bool AutoPlayer::PlayPanels() {
     }
     if (auto* question = FindObjectOfType<PanelQuestion>(); question && question->IsShown()) {
         if (!question->IsAnswered()) {
-            if (Shot("question", 1.2f)) return true;
+            // A child reads first; the card has also finished sliding in by then.
+            if (!Settled("question", 1.0f)) return true;
+            if (Shot("question", 0.0f)) return true;
             const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
             lastAnswerRight_ = right;
             if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
@@ -344,7 +403,8 @@ bool AutoPlayer::PlayPanels() {
                     Progress("answer buttons on the question panel");
                     return false;
                 }
-                Progress("the answer to be marked");
+                Progress(std::string("the answer to be marked (") + (right ? "right" : "wrong") + ", " +
+                         std::to_string(wanted.size()) + " to choose from)");
                 Click(*from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)], 25);
                 return true;
             }
@@ -353,7 +413,7 @@ bool AutoPlayer::PlayPanels() {
                 if (right)
                     for (const AnswerData& a : question->shownAnswers())
                         if (a.isCorrect) text = a.answerText;
-                Progress("the typed answer to be marked");
+                Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
                 Click(question->inputField->gameObject(), 25);
                 Type(text);
                 Click(question->submitButton->gameObject(), 10);
@@ -372,7 +432,8 @@ bool AutoPlayer::PlayPanels() {
         Progress("continue on the question panel");
         return false;
     }
-    if (auto* start = FindObjectOfType<PanelStartMinigame>(); start && start->button && Clickable(&start->button->gameObject())) {
+    if (auto* start = FindObjectOfType<PanelStartMinigame>();
+        start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
         if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
         Progress("the minigame scene");
         Click(start->button->gameObject(), 30);

@@ -57,12 +57,18 @@ private:
     bool PlayTurn();
     bool PlayPanels();
     void StartGame();
+    bool StartUpSettled();
     void Report();
     void Progress(const std::string& waitingFor);
     void Stuck();
+    void CountTurns();
+    // What the game shows, in short; the bot counts time without change as no progress.
+    std::string Fingerprint();
     // Asks for a screenshot of a moment once it has lasted `settle` seconds,
     // once per run; true while the bot should hold still for it.
     bool Shot(const std::string& moment, float settle = 0.8f);
+    // True once a moment has lasted the given seconds (then it starts over).
+    bool Settled(const std::string& moment, float seconds);
 
     // Input through the queue, as a user's.
     void Click(glm::vec2 at, int waitBefore = 6);
@@ -83,15 +89,17 @@ private:
     int game_ = 0;
     bool gameEnded_ = false;
     float endedAt_ = 0.0f;
-    int lastActiveId_ = -1;
+    bool wheelShown_ = false;
     std::map<int, Tally> tallies_;
     std::string waiting_ = "the start-up";
     float lastProgress_ = 0.0f;
+    std::string fingerprint_;
     std::uint64_t gameStartFrame_ = 0;
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
+    std::map<std::string, float> settled_;
     static std::string pendingShot_;
 };

@@ -10,6 +10,7 @@
 #include "board/Pawn.h"
 #include "board/TileSelector.h"
 #include "board/TouchCamera.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -108,7 +109,10 @@ TEST_F(GameSceneTest, AGameContinuesAfterTheBoardSceneIsLoadedAgain) {
         EXPECT_TRUE(again->GetTile(s->currentTileIndex)->isOccupied);
         const Pawn* p = again->FindPawn(s->playerID);
         ASSERT_NE(p, nullptr);
-        EXPECT_LT(glm::length(p->transform().position() - again->GetTile(s->currentTileIndex)->transform().position()), 1e-3f);
+        // Over its tile (the active pawn may be in the air, hopping to say it is its turn).
+        glm::vec3 offset = p->transform().position() - again->GetTile(s->currentTileIndex)->transform().position();
+        offset.y = 0;
+        EXPECT_LT(glm::length(offset), 1e-3f);
     }
     EXPECT_EQ(data->GetStartPlayer(), start);
     // The continue ends the interrupted turn: the next player's wheel is up.
@@ -200,6 +204,34 @@ TEST_F(GameSceneTest, ABoardFileThatCannotBeUsedLeadsBackToTheMenu) {
         EXPECT_EQ(LogLinesContaining("back to the menu"), 1);
         EXPECT_EQ(engine::Object::FindObjectOfType<TurnManager>(), nullptr);
     }
+}
+
+TEST_F(GameSceneTest, PausingFreezesASpinningWheelAndItGoesOnWithTheSameSpeed) {
+    ASSERT_NE(StartGame(Players(1)), nullptr);
+    auto* wheel = engine::Object::FindObjectOfType<PanelRad>();
+    if (!wheel->isShown) wheel->Show(*data->GetStartPlayer());
+    auto push = [](engine::InputEvent::Type type, float x) {
+        engine::InputEvent e;
+        e.type = type;
+        e.x = x;
+        e.y = 500;
+        engine::Input::Push(e);
+        Frames(1);
+    };
+    push(engine::InputEvent::Type::PointerMove, 900);
+    push(engine::InputEvent::Type::PointerDown, 900);
+    for (int i = 1; i <= 4; ++i) push(engine::InputEvent::Type::PointerMove, 900.0f - 60.0f * static_cast<float>(i));
+    push(engine::InputEvent::Type::PointerUp, 660);
+    ASSERT_TRUE(wheel->rotateRad);
+    Frames(3);
+    data->Pause(true);
+    const float angle = wheel->radAngle(), speed = wheel->delta;
+    Frames(30);
+    EXPECT_FLOAT_EQ(wheel->radAngle(), angle);
+    EXPECT_FLOAT_EQ(wheel->delta, speed);
+    data->Pause(false);
+    Frames(1);
+    EXPECT_NE(wheel->radAngle(), angle);
 }
 
 TEST_F(GameSceneTest, PanelsThatCoverTheBoardHoldTheCameraUntilTheLastLetsGo) {

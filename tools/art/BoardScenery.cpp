@@ -138,10 +138,13 @@ void Trail(Catalogue& out)
     out.Add("sprite_board_trail", doc, 128, 64);
 }
 
-// The island the board lies on: grass with a sandy beach, in the sea.
+// The island the board lies on: grass with a sandy beach, in the sea. The sea
+// around it is painted in too, in the board scene's sea colour, so that the
+// picture is opaque and cheap to draw under the whole view.
 void Island(Catalogue& out)
 {
     SvgDocument doc(1280, 880);
+    doc.Add(Rect(0, 0, 1280, 880, 0, Fill(Colour::Hex(0x4fb8e0))));
     const std::vector<Pt> beach{{60, 440}, {130, 150}, {420, 46}, {860, 40}, {1170, 150}, {1230, 440}, {1160, 730}, {860, 840}, {420, 846}, {120, 730}};
     doc.Add(PathEl(SmoothClosed(beach), Outlined(palette::sand, palette::latte, 10)));
     const std::vector<Pt> grassEdge{{110, 440}, {170, 180}, {440, 90}, {850, 86}, {1130, 180}, {1184, 440}, {1120, 700}, {850, 796}, {440, 800}, {160, 700}};
