@@ -2,7 +2,7 @@
 // a camera flight to a pawn, as game logic alone (headless, no drawing) and
 // drawn offscreen at 1280x800 with the software renderer. Reports the 50th
 // and 99th percentile of the frame times next to the mean. BOARD_BENCH_OFF=Ground
-// (or Trails, Tiles, Scenery, Pawns) leaves that part of the world out, to see its share.
+// (or Trails, Tiles, Scenery, Pawns, several with commas) leaves that part of the world out, to see its share.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,8 +51,14 @@ Board BuildBoard() {
         b.pawns.push_back(&pawn);
     }
     for (int i : {4, 17, 31}) b.world.tiles[static_cast<std::size_t>(i)]->AddBonus(4 + i % 3);
-    if (const char* off = std::getenv("BOARD_BENCH_OFF"))
-        if (auto* o = GameObject::FindByPath(std::string("World/") + off)) o->SetActive(false);
+    if (const char* off = std::getenv("BOARD_BENCH_OFF")) {
+        std::string names = off;
+        for (std::size_t at = 0; at <= names.size();) {
+            const std::size_t comma = std::min(names.find(',', at), names.size());
+            if (auto* o = GameObject::FindByPath("World/" + names.substr(at, comma - at))) o->SetActive(false);
+            at = comma + 1;
+        }
+    }
     return b;
 }
 

@@ -27,6 +27,10 @@ void Tile::SetMaterial(const engine::SpritePtr& material) {
     if (tileRenderer) tileRenderer->sprite = material;
 }
 
+void Tile::LateUpdate() {
+    if (bonusText && bonusText->gameObject().activeSelf() == isOccupied) bonusText->gameObject().SetActive(!isOccupied);
+}
+
 void Tile::AddBonus(int bonusValue) {
     if (bonusValue <= 0) return;
     isBonus = true;

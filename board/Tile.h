@@ -41,6 +41,9 @@ public:
 
     const engine::SpritePtr& CurrentMaterial() const { return current_; }
 
+    // No pawn can end on an occupied tile, so its bonus value steps aside for the pawn's picture.
+    void LateUpdate() override;
+
 private:
     engine::SpritePtr current_;
 };

@@ -121,6 +121,37 @@ TEST_F(TouchCameraTest, PansStopAtTheBoundsOnEachAxis) {
     EXPECT_FLOAT_EQ(p.z, 2.0f);
 }
 
+TEST_F(TouchCameraTest, OnTheDesktopTheMouseDragsZoomsAndTurns) {
+    auto mouse = [&](engine::InputEvent::Type type, glm::vec2 at, int button = 0) {
+        engine::InputEvent e;
+        e.type = type;
+        e.x = at.x;
+        e.y = at.y;
+        e.key = button;
+        engine::Input::Push(e);
+        Frames(1);
+    };
+    mouse(engine::InputEvent::Type::PointerMove, {640, 400});
+    mouse(engine::InputEvent::Type::PointerDown, {640, 400});
+    mouse(engine::InputEvent::Type::PointerMove, {600, 400});
+    mouse(engine::InputEvent::Type::PointerUp, {600, 400});
+    EXPECT_GT(rig->transform().position().x, 0.0f);  // the board followed the pointer to the left
+
+    engine::InputEvent wheel;
+    wheel.type = engine::InputEvent::Type::Scroll;
+    wheel.y = 2;  // two notches away from the user: closer
+    engine::Input::Push(wheel);
+    Frames(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f - 2 * rig->wheelZoomStep);
+
+    mouse(engine::InputEvent::Type::PointerDown, {640, 400}, 1);
+    mouse(engine::InputEvent::Type::PointerMove, {740, 400}, 1);
+    mouse(engine::InputEvent::Type::PointerUp, {740, 400}, 1);
+    EXPECT_NEAR(std::fabs(Heading()), 100 * rig->mouseTwistSpeed, 0.5f);
+    const glm::vec3 forward = rig->transform().rotation() * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(forward.y, -1.0f, 1e-4f);
+}
+
 TEST_F(TouchCameraTest, ATouchThatStartsOnTheInterfaceNeverMovesTheCamera) {
     auto& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::RectTransform>();
