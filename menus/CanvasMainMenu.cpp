@@ -2,10 +2,12 @@
 
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
+#include "widgets/PanelHelpMainMenu.h"
 
 DataManager* CanvasMainMenu::Manager() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -20,6 +22,10 @@ void CanvasMainMenu::Start() {
     }
     data->gameMode = GameMode::NONE;
     StartTask(LoadDataWhenIdle());
+}
+
+void CanvasMainMenu::Update() {
+    if (engine::Input::BackPressed() && panelHelp && panelHelp->IsShown()) panelHelp->Hide();
 }
 
 engine::Task CanvasMainMenu::LoadDataWhenIdle() {
