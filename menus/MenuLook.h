@@ -3,7 +3,7 @@
 // backdrop and icon buttons from the art set.
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutMath.h"
 

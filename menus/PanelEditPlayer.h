@@ -17,7 +17,7 @@
 #include "core/QuestionGrade.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "widgets/PopupPanel.h"
 
