@@ -40,6 +40,7 @@ engine::Task CanvasMainMenu::LoadDataWhenIdle() {
         co_await engine::NextFrame{};
     }
     dataRequested_ = true;
+    engine::Log::Info("CanvasMainMenu : loading the players");
     Manager()->LoadData();
     if (animator) animator->SetTrigger("Show");
 }
