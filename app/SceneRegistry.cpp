@@ -8,6 +8,8 @@
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "menus/MenuScenes.h"
+#include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
@@ -18,6 +20,8 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
 #endif
     RegisterShellScenes();
+    // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
+    RegisterMenuScenes([] { GameManagers::Build(); });
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else

@@ -25,6 +25,10 @@ struct NoFollowUps {
     template <class R>
     void operator()(const R&) const {}
 };
+
+struct NoFailure {
+    void operator()() const {}
+};
 } // namespace
 
 DBManager::DBManager() = default;
@@ -61,13 +65,14 @@ void DBManager::JobLeft() {
     inFlightDone_.notify_all();
 }
 
-template <class Query, class FollowUps, class Step>
-void DBManager::Job(Query query, FollowUps followUps, Step step) {
+template <class Query, class FollowUps, class Step, class Failed>
+void DBManager::Job(Query query, FollowUps followUps, Step step, Failed failed) {
     const std::string connectionString = dbPath;
     std::weak_ptr<int> alive = alive_;
     JobQueued();
     engine::ThreadPool::Shared().Post([this, connectionString, alive, query = std::move(query),
-                                       followUps = std::move(followUps), step = std::move(step)]() mutable {
+                                       followUps = std::move(followUps), step = std::move(step),
+                                       failed = std::move(failed)]() mutable {
         threadCounter.fetch_add(1);
         try {
             auto result = [&] {
@@ -82,19 +87,25 @@ void DBManager::Job(Query query, FollowUps followUps, Step step) {
             });
         } catch (const std::exception& e) {
             std::string message = e.what();
-            MainThreadDispatcher::executeInUpdate([this, alive, message] {
+            MainThreadDispatcher::executeInUpdate([this, alive, message, failed]() mutable {
                 if (alive.expired()) return;
                 CounterRelease release{threadCounter};
                 engine::Log::Error("CATCH : " + message);
+                failed();
             });
         }
         JobLeft();
     });
 }
 
+template <class Query, class FollowUps, class Step>
+void DBManager::Job(Query query, FollowUps followUps, Step step) {
+    Job(std::move(query), std::move(followUps), std::move(step), NoFailure{});
+}
+
 template <class Query, class Step>
 void DBManager::Job(Query query, Step step) {
-    Job(std::move(query), NoFollowUps{}, std::move(step));
+    Job(std::move(query), NoFollowUps{}, std::move(step), NoFailure{});
 }
 
 PlayerRegistry* DBManager::Registry() {
@@ -224,7 +235,7 @@ void DBManager::AddPlayer(const Player& player) {
                 AddPlayerSettings(grade, static_cast<QuestionCourse>(course), newId, percentage);
             }
         },
-        [this](int newId) { OnPlayerAdded(newId); });
+        [this](int newId) { OnPlayerAdded(newId); }, [this] { OnPlayerAddFailed(); });
 }
 
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
@@ -235,7 +246,8 @@ void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse 
             PlayerQueries::AddPlayerStatistics(c, state);
             return state.questionGrade;
         },
-        [this](QuestionGrade grade) { OnPlayerStatisticsAdded(grade, 1); });
+        NoFollowUps{}, [this](QuestionGrade grade) { OnPlayerStatisticsAdded(grade, 1); },
+        [this] { OnPlayerAddFailed(); });
 }
 
 void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
@@ -246,7 +258,8 @@ void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse qu
             PlayerQueries::AddPlayerSettings(c, state);
             return state.questionGrade;
         },
-        [this](QuestionGrade grade) { OnPlayerSettingsAdded(grade, 2); });
+        NoFollowUps{}, [this](QuestionGrade grade) { OnPlayerSettingsAdded(grade, 2); },
+        [this] { OnPlayerAddFailed(); });
 }
 
 void DBManager::AddPlayerAchievement(int playerId, int achievementId) {
