@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
+#include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
 #include "store/DBManager.h"
 
@@ -84,6 +85,7 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             auto& achievements = object.AddComponent<AchievementManager>();
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
+            object.AddComponent<AnalyticsDependencies>();
             // The shell's pause watcher joins these here.
             return object;
         },
