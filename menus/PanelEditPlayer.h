@@ -18,7 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 class ButtonGradeData;
