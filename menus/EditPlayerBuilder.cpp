@@ -96,12 +96,14 @@ PanelChooseAvatar& BuildChooser(GameObject& canvas) {
 }
 
 PanelConfirmDelete& BuildConfirmation(GameObject& canvas, PanelEditPlayer& form, MenuBindings& bindings) {
-    const auto parts = PopupFrame::Build(canvas, "PanelConfirmDelete", {960, 560}, P::Coral, 40);
+    const auto parts = PopupFrame::Build(canvas, "PanelConfirmDelete", {960, 600}, P::Coral);
     auto& confirm = parts.root->AddComponent<PanelConfirmDelete>();
     confirm.animator = parts.animator;
+    // The header names the player; the form fills it in when it asks.
+    confirm.textTitle = &PopupFrame::HeaderTitle(parts, "component_create_editplayerpopup_button_delete");
     Text& text = MenuLook::Localized(*parts.card, "Text", "scene_playerselection_popup_delete_text", 38, P::Ink,
                            TextAnchor::MiddleCenter, false);
-    W::Rect(text.gameObject()).Stretch(60, 70, 60, 200);
+    W::Rect(text.gameObject()).Stretch(60, 130, 60, 190);
     GameObject& row = W::Node("Buttons", *parts.card);
     RectTransform& rrt = W::Rect(row);
     rrt.SetAnchors({0, 1}, {1, 1});

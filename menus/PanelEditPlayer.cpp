@@ -164,7 +164,9 @@ void PanelEditPlayer::SavePlayer() {
 }
 
 void PanelEditPlayer::DeletePlayer() {
-    if (panelConfirmDelete) panelConfirmDelete->Show();
+    if (!panelConfirmDelete) return;
+    if (panelConfirmDelete->textTitle && playerEditing) panelConfirmDelete->textTitle->SetText(playerEditing->name);
+    panelConfirmDelete->Show();
 }
 
 void PanelEditPlayer::OnButtonConfirmDeleteOK() {

@@ -94,13 +94,13 @@ GameObject& PlayerEntryTemplates::RosterEntry(GameObject* parent) {
     auto& item = entry.AddComponent<PlayerListObject>();
     Image& avatar = Avatar(entry);
     W::Rect(avatar.gameObject()).SetBox({0.5f, 0}, {0, 6}, {148, 148});
-    Text& name = W::Label(entry, "Name", "", 32, P::Ink, TextAnchor::MiddleCenter, true);
+    Text& name = W::Label(entry, "Name", "", 30, P::Ink, TextAnchor::UpperCenter, true);
     RectTransform& nrt = W::Rect(name.gameObject());
     nrt.SetAnchors({0, 1}, {1, 1});
     nrt.SetPivot({0.5f, 1});
-    nrt.SetSizeDelta({0, 50});
-    name.SetWrap(false);
-    name.SetBestFit(true, 18);
+    nrt.SetSizeDelta({0, 56});
+    // A long name takes two lines before it gets smaller.
+    name.SetBestFit(true, 20);
     item.textPlayerName = &name;
     item.playerAvatar = &avatar;
     return entry;

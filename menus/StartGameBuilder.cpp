@@ -65,9 +65,9 @@ GameObject& CardTemplate(GameObject* parent) {
     RectTransform& nrt = W::Rect(name.gameObject());
     nrt.SetAnchors({0, 0}, {1, 0});
     nrt.SetPivot({0.5f, 0});
-    nrt.SetAnchoredPosition({0, 10});
-    nrt.SetSizeDelta({-70, 62});
-    name.SetWrap(false);
+    nrt.SetAnchoredPosition({0, 8});
+    nrt.SetSizeDelta({-70, 66});
+    // A long name takes two lines before it gets smaller.
     name.SetBestFit(true, 18);
     card.textPlayerName = &name;
 
