@@ -5,6 +5,7 @@
 
 #include "core/GameMode.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,7 @@ void PanelPlayerList::FillPlayers() {
     if (data)
         for (const auto& player : data->playersAll) CreatePlayerItem(player);
     gameObject().SetActive(true);
+    engine::Log::Info("PanelPlayerList : " + std::to_string(playerListObjects.size()) + " players");
     OnPlayersFilled();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/PlayerListObject.h"
 #include "state/DataManager.h"
@@ -44,6 +45,7 @@ void PanelPlayerRoster::Fill() {
         }
     }
     if (display) display->SetActive(any);
+    engine::Log::Info("PanelPlayerRoster : " + std::to_string(data ? data->playersAll.size() : 0) + " players");
 }
 
 void PanelPlayerRoster::Hide() { gameObject().SetActive(false); }
