@@ -6,6 +6,7 @@
 #include "MenuTest.h"
 #include "core/SceneNames.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "menus/PanelMainMenu.h"
 #include "menus/PanelPlayerList.h"
 #include "menus/PanelPlayerRoster.h"
+#include "menus/PlayerListObject.h"
 #include "menus/PanelStartGame.h"
 #include "widgets/PanelHelp.h"
 
@@ -134,6 +136,31 @@ TEST_F(MenuNavigationTest, APurposeButtonOpensMenuAndBackReturnsClosingPopUpsFir
     Back();
     Frames(2);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MAINMENU);
+}
+
+// Answers counted during a game that is then left (the pause panel's quit
+// opens "Menu") are not kept: the players are loaded again from the store.
+TEST_F(MenuNavigationTest, LeavingAGameForTheMenuDropsItsUncountedAnswers) {
+    const auto made = MakePlayers({{"Anna", QuestionGrade::Derde}});
+    for (const bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "a game was left" : "no game");
+        data->gameMode = GameMode::PLAY;
+        PlayerPtr anna = data->GetPlayerByID(made[0]->id);
+        data->playersSelected = {anna};
+        if (inGame) data->InitGame();
+        ASSERT_FALSE(anna->statistics.empty());
+        anna->statistics[0].numberOfAnsweredQuestions = 5;
+        anna->statistics[0].numberOfCorrectlyAnsweredQuestions = 4;
+        engine::Log::ClearCaptured();
+        OpenMenu(GameMode::PLAY);
+        Settle();
+        Frames(3);
+        EXPECT_EQ(LogLinesContaining("a game was left"), inGame ? 1 : 0);
+        const PlayerPtr now = data->GetPlayerByID(made[0]->id);
+        EXPECT_EQ(now->statistics[0].numberOfAnsweredQuestions, inGame ? 0 : 5);
+        EXPECT_EQ(now->statistics[0].numberOfCorrectlyAnsweredQuestions, inGame ? 0 : 4);
+        EXPECT_EQ(list->GetPlayerListObject(*now)->player, now);
+    }
 }
 
 } // namespace
