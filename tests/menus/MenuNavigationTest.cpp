@@ -96,8 +96,7 @@ TEST_F(MenuNavigationTest, TheMainMenuLoadsThePlayersOnlyOnceTheStoreIsIdle) {
 }
 
 TEST_F(MenuNavigationTest, WithoutPlayersTheRosterIsHiddenAndTheExplanationsToggle) {
-    OpenMainMenu();
-    AndWaitForReload([&] { Frames(2); });
+    AndWaitForReload([&] { OpenMainMenu(); });
     auto* roster = engine::Object::FindObjectOfType<PanelPlayerRoster>(true);
     EXPECT_FALSE(roster->display->activeSelf());
     auto* explanations = engine::Object::FindObjectOfType<PanelMainMenu>(true);
@@ -109,8 +108,7 @@ TEST_F(MenuNavigationTest, WithoutPlayersTheRosterIsHiddenAndTheExplanationsTogg
 }
 
 TEST_F(MenuNavigationTest, APurposeButtonOpensMenuAndBackReturnsClosingPopUpsFirst) {
-    OpenMainMenu();
-    AndWaitForReload([&] { Frames(2); });
+    AndWaitForReload([&] { OpenMainMenu(); });
     Tap("Canvas/Safe Area/Purposes/Score/Button");
     Frames(2);
     EXPECT_EQ(data->gameMode, GameMode::SCOREBOARD);

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
+
 #include "core/SceneNames.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +36,9 @@ void MenuTest::SetUp() {
 }
 
 void MenuTest::TearDown() {
+    // A failure comes with what the game logged, the store's lines among them.
+    if (HasFailure())
+        for (const auto& line : engine::Log::Captured()) std::cerr << "  log: " << line.text << "\n";
     GameTest::TearDown();
     engine::EventSystem::Reset();
 }

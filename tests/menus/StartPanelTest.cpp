@@ -159,6 +159,8 @@ TEST_F(StartPanelTest, StartHandsThePlayersOnInSlotOrderAndLogsTheStart) {
                          Case{GameMode::EXERCISE, true, SceneNames::EXERCISE, "scene_started_exercise"},
                          Case{GameMode::PLAY, false, SceneNames::GAME, nullptr}}) {
         SCOPED_TRACE(c.scene);
+        // The game of the case before ended (a left one would reload the players).
+        data->EndGame();
         auto recorder = std::make_shared<Recorder>();
         Analytics::Install(recorder);
         Analytics::SetReady(recorder.get(), c.ready);
