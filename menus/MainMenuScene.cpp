@@ -6,12 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menus/CanvasMainMenu.h"
@@ -158,17 +156,12 @@ PanelPlayerRoster& BuildRoster(GameObject& parent) {
 } // namespace
 
 void BuildMainMenuScene() {
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::Expand;
+    const MenuLook::Screen screen = MenuLook::MakeScreen();
+    GameObject& canvasObject = *screen.canvas;
+    GameObject& safe = *screen.safe;
+    MenuBindings& bindings = *screen.bindings;
     auto& controller = canvasObject.AddComponent<CanvasMainMenu>();
     auto& explanations = canvasObject.AddComponent<PanelMainMenu>();
-    auto& bindings = canvasObject.AddComponent<MenuBindings>();
-    MenuLook::Backdrop(canvasObject);
-
-    GameObject& safe = W::Node("Safe Area", canvasObject);
-    W::Rect(safe).Stretch();
-    safe.AddComponent<SafeArea>();
     BuildTitle(safe);
 
     GameObject& purposes = W::Node("Purposes", safe);

@@ -1,6 +1,9 @@
 #include "menus/MenuLook.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
+#include "menus/MenuBindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +16,21 @@
 using namespace engine;
 using W = WidgetFactory;
 namespace P = WidgetPalette;
+
+MenuLook::Screen MenuLook::MakeScreen() {
+    Screen screen;
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::Expand;
+    screen.bindings = &canvas.AddComponent<MenuBindings>();
+    Backdrop(canvas);
+    GameObject& safe = W::Node("Safe Area", canvas);
+    W::Rect(safe).Stretch();
+    safe.AddComponent<SafeArea>();
+    screen.canvas = &canvas;
+    screen.safe = &safe;
+    return screen;
+}
 
 SpritePtr MenuLook::Art(const std::string& name) { return WidgetArt::FromAssets(name); }
 

@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LayoutMath.h"
 
+class MenuBindings;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -16,6 +18,15 @@ class Text;
 
 class MenuLook {
 public:
+    struct Screen {
+        engine::GameObject* canvas = nullptr;  // "Canvas": the scene's controllers go here
+        engine::GameObject* safe = nullptr;    // "Canvas/Safe Area": the screen's panels go here
+        MenuBindings* bindings = nullptr;
+    };
+    // A menu screen: the canvas (1920 × 1080, the whole of it always shown)
+    // with its bindings, the backdrop and the safe area over it.
+    static Screen MakeScreen();
+
     // A picture of the art set; null when the art does not provide it.
     static engine::SpritePtr Art(const std::string& name);
     // The sky-and-hills backdrop, filling the canvas, behind everything.

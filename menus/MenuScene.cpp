@@ -4,10 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "menus/CanvasMenu.h"
 #include "menus/EditPlayerBuilder.h"
@@ -64,16 +62,11 @@ PanelHeader& BuildHeader(GameObject& parent) {
 } // namespace
 
 void BuildMenuScene() {
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>().scaleMode = Canvas::ScaleMode::Expand;
+    const MenuLook::Screen screen = MenuLook::MakeScreen();
+    GameObject& canvasObject = *screen.canvas;
+    GameObject& safe = *screen.safe;
+    MenuBindings& bindings = *screen.bindings;
     auto& menu = canvasObject.AddComponent<CanvasMenu>();
-    auto& bindings = canvasObject.AddComponent<MenuBindings>();
-    MenuLook::Backdrop(canvasObject);
-
-    GameObject& safe = W::Node("Safe Area", canvasObject);
-    W::Rect(safe).Stretch();
-    safe.AddComponent<SafeArea>();
     PanelHeader& header = BuildHeader(safe);
     menu.panelHeader = &header;
     const float top = kHeaderHeight + 2 * kMargin;

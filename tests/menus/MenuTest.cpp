@@ -70,14 +70,17 @@ void MenuTest::Tap(const engine::GameObject& object) {
     const auto r = rect->ScreenRect();
     const glm::vec2 at{r.x + r.w / 2, r.y + r.h / 2};
     for (auto type : {engine::InputEvent::Type::PointerMove, engine::InputEvent::Type::PointerDown,
-                      engine::InputEvent::Type::PointerUp}) {
-        engine::InputEvent e;
-        e.type = type;
-        e.x = at.x;
-        e.y = at.y;
-        engine::Input::Push(e);
-        Frames(1);
-    }
+                      engine::InputEvent::Type::PointerUp})
+        Pointer(type, at);
+}
+
+void MenuTest::Pointer(engine::InputEvent::Type type, glm::vec2 at) {
+    engine::InputEvent e;
+    e.type = type;
+    e.x = at.x;
+    e.y = at.y;
+    engine::Input::Push(e);
+    Frames(1);
 }
 
 void MenuTest::Type(const std::string& text) {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "core/GameMode.h"
+#include "engine/core/InputEvent.h"
 #include "support/GameFixture.h"
 
 class CanvasMenu;
@@ -25,6 +28,8 @@ protected:
     void OpenMenu(GameMode mode);
     // The object at a path from the scene root; null (and a failure) when absent.
     static engine::GameObject* At(const std::string& path);
+    // One pointer event at a screen point, one frame.
+    static void Pointer(engine::InputEvent::Type type, glm::vec2 at);
     // Taps the centre of the object through the input queue (down and up: a click).
     static void Tap(const engine::GameObject& object);
     static void Tap(const std::string& path);

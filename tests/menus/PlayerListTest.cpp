@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "MenuTest.h"
-#include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -24,18 +23,11 @@ protected:
         return names;
     }
     static void Drag(glm::vec2 from, glm::vec2 to) {
-        auto push = [](engine::InputEvent::Type type, glm::vec2 at) {
-            engine::InputEvent e;
-            e.type = type;
-            e.x = at.x;
-            e.y = at.y;
-            engine::Input::Push(e);
-            Frames(1);
-        };
-        push(engine::InputEvent::Type::PointerMove, from);
-        push(engine::InputEvent::Type::PointerDown, from);
-        for (int i = 1; i <= 10; ++i) push(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 10.0f));
-        push(engine::InputEvent::Type::PointerUp, to);
+        using T = engine::InputEvent::Type;
+        Pointer(T::PointerMove, from);
+        Pointer(T::PointerDown, from);
+        for (int i = 1; i <= 10; ++i) Pointer(T::PointerMove, from + (to - from) * (i / 10.0f));
+        Pointer(T::PointerUp, to);
     }
 };
 
