@@ -60,7 +60,7 @@ protected:
     }
     bool Active(const std::string& path) {
         const json o = session.Send({{"cmd", "object"}, {"path", path}});
-        return o.value("ok", false) && o["object"].value("active", false);
+        return o.value("ok", false) && o.contains("object") && o.at("object").value("active", false);
     }
     void Click(const std::string& path) {
         const json hit = Send({{"cmd", "click"}, {"path", path}});
@@ -70,9 +70,9 @@ protected:
     std::string Scene() { return session.Send({{"cmd", "scene"}}).value("scene", ""); }
     std::string TextAt(const std::string& path) {
         const json o = session.Send({{"cmd", "object"}, {"path", path}});
-        if (!o.value("ok", false)) return "";
-        const json& text = o["object"]["text"];
-        return text.is_string() ? text.get<std::string>() : "";
+        if (!o.value("ok", false) || !o.contains("object")) return "";
+        const json& object = o.at("object");
+        return object.contains("text") && object.at("text").is_string() ? object.at("text").get<std::string>() : "";
     }
 
     // The player list as the screen shows it: id (from the entry), name, grade and avatar (from the picture).
@@ -116,6 +116,8 @@ protected:
             sqlite3_close(db);
             return rows;
         }
+        // The game may be writing: wait for its lock rather than read nothing.
+        sqlite3_busy_timeout(db, 5000);
         const char* sql =
             "SELECT p.id, p.name, p.gradeId, p.avatarId,"
             " (SELECT COUNT(*) FROM QuestionSettings s WHERE s.playerId = p.id),"
@@ -127,7 +129,8 @@ protected:
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 Row r;
                 r.id = sqlite3_column_int(stmt, 0);
-                r.name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                const auto* name = sqlite3_column_text(stmt, 1);
+                r.name = name ? reinterpret_cast<const char*>(name) : "";
                 r.grade = sqlite3_column_int(stmt, 2);
                 r.avatar = sqlite3_column_int(stmt, 3);
                 r.settings = sqlite3_column_int(stmt, 4);
@@ -212,6 +215,7 @@ TEST_F(MenusWalk, AFamilyMakesItsPlayersAndStartsABoardGame) {
     MakePlayer("Lotte", 6, 7, 3);
     MakePlayer("Mama", 7, 15, 4);
     const std::vector<Row> four = Stored();
+    ASSERT_EQ(four.size(), 4u);
     EXPECT_EQ(four[0].name, "Zoë");
     EXPECT_EQ(four[3].grade, 7);
 
@@ -220,9 +224,12 @@ TEST_F(MenusWalk, AFamilyMakesItsPlayersAndStartsABoardGame) {
     EXPECT_FALSE(Active(std::string(kForm) + "/Grade Buttons")) << "the grade is chosen once";
     Send({{"cmd", "type"}, {"path", std::string(kForm) + "/Input Name"}, {"value", "-Lou"}});
     Click(std::string(kForm) + "/Buttons/Button Save");
-    ASSERT_TRUE(Until([&] { return Stored()[1].name == "Maïté-Lou"; }));
+    ASSERT_TRUE(Until([&] {
+        const auto rows = Stored();
+        return rows.size() == 4 && rows[1].name == "Maïté-Lou";
+    }));
     ExpectScreenIsStored(4);
-    EXPECT_EQ(Stored()[1].avatar, 12);
+    EXPECT_EQ(Stored().at(1).avatar, 12);
 
     // Lotte is deleted, but only after the question is answered with OK.
     EditEntry(four[2].id);
@@ -247,6 +254,7 @@ TEST_F(MenusWalk, AFamilyMakesItsPlayersAndStartsABoardGame) {
     BackToMainMenu();
     OpenPurpose("Play", "Spelen");
     const std::vector<Row> three = Stored();
+    ASSERT_EQ(three.size(), 3u);
     for (const Row& r : three) Click(std::string(kEntries) + "/Player " + std::to_string(r.id));
     Wait(1);
     const std::string slots = "Canvas/Safe Area/Purpose Area/PanelStartGame/Slots/";
