@@ -58,9 +58,6 @@ public:
     // The header title's translation key for a purpose; empty for any other value.
     static std::string HeaderTitleKey(GameMode mode);
 
-    // The players are being loaded again after a left game.
-    bool IsReloadingAfterGame() const { return reloadAfterGame_; }
-
 private:
     DataManager* Manager();
     engine::Task ReloadWhenIdle();
