@@ -2,7 +2,6 @@
 // The scoreboard panel of the "Menu" scene, as the Menu scene's builder asks
 // for it (menus/MenuScene.cpp calls BuildPanelScores once).
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 
 class PanelPlayerList;
 
@@ -14,11 +13,7 @@ class PanelPlayerList;
 // and mark the entry through list.GetPlayerListObject) and to
 // list.OnPlayersFilled (hide the score card: the rebuilt list shows no mark).
 //
-// This first version makes an empty panel; the scoreboard replaces it.
-inline engine::GameObject& BuildPanelScores(engine::GameObject& area, PanelPlayerList& list) {
-    (void)list;
-    auto& panel = engine::GameObject::Create("PanelScores", &area);
-    panel.AddComponent<engine::RectTransform>().Stretch();
-    panel.SetActive(false);
-    return panel;
-}
+// Object names for automation, below "PanelScores": "PickPlayer" (the hint),
+// "Card" with "Name", "Score", "Courses/<Math|Language|WO|French|Total>/
+// <Label|Ratio|Track/Bar>" and "Medals/View/Content/<entry n>/<Picture|Title>".
+engine::GameObject& BuildPanelScores(engine::GameObject& area, PanelPlayerList& list);

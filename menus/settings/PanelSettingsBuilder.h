@@ -2,7 +2,6 @@
 // The parents' settings panel of the "Menu" scene, as the Menu scene's
 // builder asks for it (menus/MenuScene.cpp calls BuildPanelSettings once).
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 
 class PanelPlayerList;
 
@@ -13,12 +12,10 @@ class PanelPlayerList;
 // While active it listens to list.OnPlayerClicked (show that player's course
 // mix and mark the entry through list.GetPlayerListObject) and to
 // list.OnPlayersFilled (hide the settings card: the rebuilt list shows no mark).
+// The learning-platform link pop-ups go on the canvas above `area`.
 //
-// This first version makes an empty panel; the settings panel replaces it.
-inline engine::GameObject& BuildPanelSettings(engine::GameObject& area, PanelPlayerList& list) {
-    (void)list;
-    auto& panel = engine::GameObject::Create("PanelSettings", &area);
-    panel.AddComponent<engine::RectTransform>().Stretch();
-    panel.SetActive(false);
-    return panel;
-}
+// Object names for automation, below "PanelSettings": "Sounds/<Music|Effects|
+// ReadText>/Switch", "PickPlayer", "Card" with "Name", "ButtonReset",
+// "Slider/MultiSlider/<Part0..3/Label/Text|Handle0..2>", "ButtonLinkQuillo",
+// "LinkUnavailable"; on the canvas "PanelLinkQuillo" and "PanelLoading".
+engine::GameObject& BuildPanelSettings(engine::GameObject& area, PanelPlayerList& list);
