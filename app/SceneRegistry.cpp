@@ -11,13 +11,8 @@
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
-#ifdef VERAPOLO_HAS_SHOWCASE
-    // Until the version gate and the menus exist, start-up ends in the
-    // Showcase: "BigBang" builds the managers and goes on to "VersionCheck",
-    // which shows the Showcase's objects under its own name.
-    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
-#endif
     RegisterShellScenes();
+    // The widget tour, only with --scene Showcase: start-up never ends there.
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else
@@ -25,4 +20,4 @@ void RegisterScenes() {
 #endif
 }
 
-std::string DefaultScene() { return "BigBang"; }
+std::string DefaultScene() { return SceneNames::BIGBANG; }

@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
+#include "shell/PauseGame.h"
 #include "store/DBManager.h"
 
 namespace {
@@ -86,7 +87,7 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
             object.AddComponent<AnalyticsDependencies>();
-            // The shell's pause watcher joins these here.
+            object.AddComponent<PauseGame>();
             return object;
         },
         parent);

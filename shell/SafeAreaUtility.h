@@ -1,0 +1,12 @@
+#pragma once
+// Keeps a screen's panel inside the safe area (away from notches and rounded
+// corners; on the desktop the whole window unless a setting or the automation
+// driver gives a smaller one). The engine's SafeArea does the anchoring, again
+// only when the safe area or the screen size changed.
+#include "engine/ui/SafeArea.h"
+
+class SafeAreaUtility : public engine::SafeArea {
+public:
+    // The rectangle last applied, in pixels; all zero before the first.
+    const engine::RectF& previousSafeArea() const { return applied(); }
+};
