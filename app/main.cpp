@@ -15,8 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/render/TextRenderer.h"
 
 namespace {
+
+// The name people see; in lower case it names the data and config directories.
+constexpr const char* kProductName = "Verapolo";
 
 void SetUpPaths(const CommandLine& cl) {
     namespace fs = std::filesystem;
@@ -25,6 +29,10 @@ void SetUpPaths(const CommandLine& cl) {
         if (const char* env = std::getenv("VERAPOLO_ASSETS"); env && *env) assets = env;
     if (assets.empty()) assets = VERAPOLO_DEFAULT_ASSETS_DIR;
     engine::Application::SetAssetsPath(assets);
+    // Fonts shipped with the assets come before the system's.
+    auto fonts = engine::TextRenderer::SystemFontFolders();
+    fonts.insert(fonts.begin(), fs::path(assets) / "Fonts");
+    engine::TextRenderer::Shared().SetFontFolders(std::move(fonts));
     if (!cl.dataDir.empty()) {
         engine::Application::SetPersistentDataPath(fs::absolute(cl.dataDir));
         // A data directory given on the command line keeps everything of this run together.
@@ -76,6 +84,7 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::Application::SetProductName(kProductName);
     engine::Application::SetVersion(VERAPOLO_VERSION);
     const CommandLine cl = CommandLine::Parse(argc, argv);
     if (!cl.error.empty()) {

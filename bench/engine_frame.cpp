@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Application.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -72,7 +72,7 @@ BENCHMARK_DEFINE_F(Frame, Headless)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(Frame, Headless)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_DEFINE_F(Frame, DrawnOffscreen)(benchmark::State& state) {
-    renderer = Renderer::CreateOffscreen(1280, 800);
+    renderer = SdlRenderer::CreateOffscreen(1280, 800);
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");
         return;

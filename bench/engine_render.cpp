@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 800;
 
 Renderer& Offscreen() {
-    static auto renderer = Renderer::CreateOffscreen(kWidth, kHeight);
+    static auto renderer = SdlRenderer::CreateOffscreen(kWidth, kHeight);
     return *renderer;
 }
 

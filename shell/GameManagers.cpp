@@ -7,13 +7,13 @@
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
 #include "core/AchievementCode.h"
-#include "state/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
 #include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
 #include "shell/PauseGame.h"
+#include "state/DataManager.h"
 #include "store/DBManager.h"
 
 namespace {

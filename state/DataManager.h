@@ -25,10 +25,10 @@
 #include "core/QuestionTypeTurn.h"
 #include "core/Translation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
 class DBManager;

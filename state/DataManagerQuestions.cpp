@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "state/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "state/DataManager.h"
 #include "store/DBManager.h"
 
 namespace {

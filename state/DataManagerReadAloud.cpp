@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "audio/AudioManager.h"
-#include "state/DataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
+#include "state/DataManager.h"
 
 std::string DataManager::GetAudioFileName(std::string_view text) {
     // Only ASCII letters and digits count, so accented letters drop out

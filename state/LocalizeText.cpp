@@ -1,8 +1,8 @@
 #include "state/LocalizeText.h"
 
-#include "state/DataManager.h"
 #include "core/Translation.h"
 #include "engine/ui/Text.h"
+#include "state/DataManager.h"
 
 DataManager* LocalizeText::Manager() {
     if (!dataManager) dataManager = engine::Object::FindObjectOfType<DataManager>();

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the text of an answer button's answer.
-#include "state/ReadOnClickBase.h"
 #include "core/AnswerData.h"
+#include "state/ReadOnClickBase.h"
 
 class ReadAnswerOnClick : public ReadOnClickBase {
 public:

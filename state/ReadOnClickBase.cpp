@@ -1,7 +1,7 @@
 #include "state/ReadOnClickBase.h"
 
-#include "state/DataManager.h"
 #include "engine/ui/Button.h"
+#include "state/DataManager.h"
 
 DataManager* ReadOnClickBase::Manager() {
     if (!dataManager_) dataManager_ = engine::Object::FindObjectOfType<DataManager>();

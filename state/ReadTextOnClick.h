@@ -1,8 +1,8 @@
 #pragma once
 // Reads the current text of a label.
-#include "state/ReadOnClickBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "state/ReadOnClickBase.h"
 
 class ReadTextOnClick : public ReadOnClickBase {
 public:

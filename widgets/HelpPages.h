@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 class Button;

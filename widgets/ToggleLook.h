@@ -2,9 +2,9 @@
 // Keeps a toggle's look in step with its value: the background and label
 // colours of the on and off states, and a knob that glides between the two
 // ends of a switch.
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 class Image;

@@ -4,7 +4,7 @@
 // of the same name under Sprites/ wins when the art provides it.
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 class WidgetArt {

@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "widgets/WidgetArt.h"
-#include "widgets/WidgetPalette.h"
-#include "widgets/ToggleLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -15,6 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "widgets/ToggleLook.h"
+#include "widgets/WidgetArt.h"
+#include "widgets/WidgetPalette.h"
 
 using namespace engine;
 namespace P = WidgetPalette;

@@ -8,8 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Color.h"
 #include "engine/ui/LayoutMath.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // The widget kit's colours: warm, bold and friendly, with dark plum ink for text.
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace WidgetPalette {
 using engine::Color;

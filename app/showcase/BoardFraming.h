@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/RectF.h"
 #include "engine/core/Ref.h"
-#include "engine/render/RectF.h"
 
 namespace engine {
 class Camera;

@@ -4,7 +4,7 @@
 // is there. The widget kit's own pictures are in widgets/WidgetArt.
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 class ShowcaseArt {

@@ -1,8 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,16 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
-    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * std::max(1, channels);
-    if (frequency <= 0 || bytesPerFrame <= 0) return 0;
-    return static_cast<float>(bytes / static_cast<Uint32>(bytesPerFrame)) / static_cast<float>(frequency);
-}
-
 std::uint64_t LittleEndian(const unsigned char* p, int bytes) {
     std::uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
@@ -64,62 +56,71 @@ bool ReadOggVorbisLength(const std::filesystem::path& file, float& seconds) {
     }
 }
 
-// Length without an audio device: WAV through SDL's own reader, Ogg Vorbis from
-// its pages; other formats through SDL_mixer's music decoder, which needs an
-// open device.
+// WAV length from the RIFF chunks: the frame count of the "fact" chunk when
+// there is one (compressed data), else the data size over the block size.
+bool ReadWavLength(const std::filesystem::path& file, float& seconds) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+        std::string_view(reinterpret_cast<char*>(riff + 8), 4) != "WAVE")
+        return false;
+    std::uint64_t rate = 0, blockAlign = 0, dataBytes = 0, factFrames = 0;
+    bool haveFormat = false, haveData = false, haveFact = false;
+    unsigned char header[8];
+    while (in.read(reinterpret_cast<char*>(header), 8)) {
+        const std::string_view id(reinterpret_cast<char*>(header), 4);
+        const std::uint64_t size = LittleEndian(header + 4, 4);
+        if (id == "fmt " && size >= 16) {
+            unsigned char fmt[16];
+            if (!in.read(reinterpret_cast<char*>(fmt), 16)) return false;
+            rate = LittleEndian(fmt + 4, 4);
+            blockAlign = LittleEndian(fmt + 12, 2);
+            haveFormat = true;
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (id == "fact" && size >= 4) {
+            unsigned char fact[4];
+            if (!in.read(reinterpret_cast<char*>(fact), 4)) return false;
+            factFrames = LittleEndian(fact, 4);
+            haveFact = true;
+            in.seekg(static_cast<std::streamoff>(size - 4 + (size & 1)), std::ios::cur);
+        } else if (id == "data") {
+            dataBytes = size;
+            haveData = true;
+            break;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+        }
+    }
+    if (!haveFormat || !haveData || rate == 0 || (!haveFact && blockAlign == 0)) return false;
+    const std::uint64_t frames = haveFact ? factFrames : dataBytes / blockAlign;
+    seconds = static_cast<float>(static_cast<double>(frames) / static_cast<double>(rate));
+    return true;
+}
+
+// Length without a sound device: WAV from its header, Ogg Vorbis from its
+// pages; other formats through the current device's decoder (which may need
+// an open device).
 bool ReadLength(const std::filesystem::path& file, float& seconds) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ext == ".wav") {
-        SDL_AudioSpec wave{};
-        Uint8* buffer = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV(file.string().c_str(), &wave, &buffer, &length)) return false;
-        seconds = SecondsOf(length, wave.freq, wave.format, wave.channels);
-        SDL_FreeWAV(buffer);
-        return true;
-    }
+    if (ext == ".wav" && ReadWavLength(file, seconds)) return true;
     if (ext == ".ogg" && ReadOggVorbisLength(file, seconds)) return true;
-    Mix_Music* music = Mix_LoadMUS(file.string().c_str());
-    if (!music) return false;
-    const double duration = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (duration < 0) return false;
-    seconds = static_cast<float>(duration);
-    return true;
+    return AudioDevice::Current().ReadLength(file, seconds);
 }
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::filesystem::path file, float lengthSeconds)
     : name_(std::move(name)), file_(std::move(file)), length_(lengthSeconds) {}
 
-AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
-}
+AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
     float seconds = 0;
     if (!ReadLength(file, seconds)) {
-        Log::Error("AudioClip: cannot read " + file.string() + ": " + SDL_GetError());
+        Log::Error("AudioClip: cannot read " + file.string() + ": not a sound file the sound device reads");
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), file, seconds);
-}
-
-Mix_Chunk* AudioClip::Chunk() {
-    std::lock_guard lock(mutex_);
-    if (chunk_ || chunkTried_) return chunk_;
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr; // no device open yet
-    chunkTried_ = true;
-    chunk_ = Mix_LoadWAV(file_.string().c_str());
-    if (!chunk_) {
-        Log::Error("AudioClip: cannot decode " + file_.string() + ": " + Mix_GetError());
-        return nullptr;
-    }
-    length_ = SecondsOf(chunk_->alen, frequency, format, channels);
-    return chunk_;
 }
 
 } // namespace engine

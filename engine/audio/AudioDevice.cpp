@@ -4,8 +4,6 @@
 #include <mutex>
 
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/audio/SdlMixerAudioDevice.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -27,10 +25,6 @@ void AudioDevice::SetCurrent(std::unique_ptr<AudioDevice> device) {
     current = std::move(device);
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenDesktop() {
-    if (auto mixer = SdlMixerAudioDevice::Open()) return mixer;
-    Log::Info("Audio: no sound device, recording sounds instead");
-    return std::make_unique<RecordingAudioDevice>();
-}
+bool AudioDevice::ReadLength(const std::filesystem::path&, float&) const { return false; }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
-// Where sound goes: SDL_mixer channels on the desktop, or a recording device
-// headless. Every sound plays as a "voice"; a voice id stays valid (and simply
-// reports not playing) after its sound ended or its channel was reused.
+// Where sound goes: the platform's mixer on the desktop (backend/sdl:
+// SDL_mixer channels), or a recording device headless. Every sound plays as
+// a "voice"; a voice id stays valid (and simply reports not playing) after its
+// sound ended or its channel was reused.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,12 +30,13 @@ public:
     // Silences everything without stopping it.
     virtual void SetMuted(bool muted) = 0;
     virtual bool IsMuted() const = 0;
+    // The length of a file in a format only a decoder knows; false when this
+    // device has none (the recording device) or cannot read it.
+    virtual bool ReadLength(const std::filesystem::path& file, float& seconds) const;
 
     // The device sounds go to; a recording device until one is set.
     static AudioDevice& Current();
     static void SetCurrent(std::unique_ptr<AudioDevice> device);
-    // SDL_mixer when an audio device opens; otherwise the recording device (logged).
-    static std::unique_ptr<AudioDevice> OpenDesktop();
 
 protected:
     // Unique across devices, so a voice of a replaced device never names a new sound.

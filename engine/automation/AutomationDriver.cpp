@@ -1,15 +1,15 @@
 #include "engine/automation/AutomationDriver.h"
 
-#include <SDL_keyboard.h>
-
 #include <algorithm>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/automation/ObjectDescriber.h"
 #include "engine/backend/null/NullPlatform.h"
+#include "engine/backend/sdl/SdlKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -206,8 +206,9 @@ json AutomationDriver::Key(const json& c) {
         key = c["key"].get<int>();
     } else if (c.contains("key") && c["key"].is_string()) {
         const std::string name = c["key"].get<std::string>();
-        key = static_cast<int>(SDL_GetKeyFromName(name.c_str()));
-        if (key == SDLK_UNKNOWN) return Fail("unknown key name " + name);
+        const KeyCode code = SdlKeys::FromName(name);
+        if (code == KeyCode::Unknown) return Fail("unknown key name " + name);
+        key = static_cast<int>(code);
     } else {
         return Fail("key needs \"key\": a name such as \"Escape\", \"Return\", \"Backspace\" or a keycode");
     }

@@ -2,7 +2,7 @@
 // The JSON-lines driver: one command object per input line, one answer object
 // per output line. It plays the real scenes on the headless backend; clicks go
 // through the same raycast a finger would. Commands: AUTOMATION.md.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <iosfwd>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "engine/automation/ObjectDescriber.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIQuery.h"
 

@@ -2,13 +2,13 @@
 // What the automation driver shows of the live objects: path, active flags,
 // component type names, the screen rectangle, and whatever the components
 // expose through Inspect (texts, values, sprites, colours, parameters).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

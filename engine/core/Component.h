@@ -6,7 +6,7 @@
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDisable  when deactivated, disabled or before destruction
 //   OnDestroy  once, when freed (end of the frame of Destroy, or scene load)
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

@@ -12,7 +12,6 @@
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -21,7 +20,7 @@ struct Registered {
     const Component* owner;  // null when the drawable is not a component
 };
 struct EngineState {
-    Renderer* renderer = nullptr;
+    RenderTarget* renderer = nullptr;
     Color clear{0, 0, 0, 255};
     bool redraw = true;
     bool quitting = false;
@@ -49,7 +48,7 @@ void Render() {
     for (const auto& r : list) {
         if (r.owner && !r.owner->isActiveAndEnabled()) continue;
         try {
-            r.drawable->Draw(*s.renderer);
+            r.drawable->Draw(s.renderer->Drawing());
         } catch (const std::exception& e) {
             // One broken drawable must not blank the rest of the frame.
             Log::Error("CATCH : Engine - Render : " + std::string(e.what()));
@@ -73,11 +72,11 @@ void Engine::Step(float realDeltaSeconds) {
     world.RunDestroys();
 }
 
-void Engine::SetRenderer(Renderer* renderer) {
+void Engine::SetRenderer(RenderTarget* renderer) {
     S().renderer = renderer;
     S().redraw = true;
 }
-Renderer* Engine::GetRenderer() { return S().renderer; }
+Renderer* Engine::GetRenderer() { return S().renderer ? &S().renderer->Drawing() : nullptr; }
 void Engine::SetClearColor(Color color) {
     S().clear = color;
     S().redraw = true;

@@ -4,10 +4,11 @@
 //   input → pending scene load → Start of new components → Update → tasks that
 //   are due → LateUpdate → render (only with a renderer and a redraw requested)
 //   → end-of-frame tasks → deferred destroys.
+#include "engine/core/Color.h"
 #include "engine/core/Drawable.h"
 #include "engine/core/Event.h"
+#include "engine/core/RenderTarget.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class Engine {
 public:
     static void Step(float realDeltaSeconds);
 
-    // Null: nothing is drawn (headless without screenshots).
-    static void SetRenderer(Renderer* renderer);
+    // Null: nothing is drawn (headless without screenshots). A Renderer is a
+    // RenderTarget; the engine keeps the target and hands out its drawing side.
+    static void SetRenderer(RenderTarget* renderer);
     static Renderer* GetRenderer();
     static void SetClearColor(Color color);
 

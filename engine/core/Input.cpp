@@ -1,7 +1,5 @@
 #include "engine/core/Input.h"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <deque>
 #include <mutex>
@@ -183,9 +181,9 @@ Touch Input::GetTouch(int index) {
 }
 const std::vector<Touch>& Input::touches() { return S().touches; }
 const std::string& Input::inputString() { return S().text; }
-bool Input::GetKeyDown(int key) { return S().keysDown.count(key) > 0; }
-bool Input::GetKey(int key) { return S().keysHeld.count(key) > 0; }
-bool Input::GetKeyUp(int key) { return S().keysUp.count(key) > 0; }
-bool Input::BackPressed() { return GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK); }
+bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(static_cast<int>(key)) > 0; }
+bool Input::GetKey(KeyCode key) { return S().keysHeld.count(static_cast<int>(key)) > 0; }
+bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(static_cast<int>(key)) > 0; }
+bool Input::BackPressed() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/InputEvent.h"
+#include "engine/core/KeyCode.h"
 
 namespace engine {
 
@@ -39,10 +40,10 @@ public:
 
     // Text typed this frame (UTF-8).
     static const std::string& inputString();
-    // Keys by SDL_Keycode.
-    static bool GetKeyDown(int key);
-    static bool GetKey(int key);
-    static bool GetKeyUp(int key);
+    // Keys by KeyCode (any other code by its number).
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
     // Escape (or the device's back key) pressed this frame.
     static bool BackPressed();
 

@@ -1,8 +1,8 @@
 #pragma once
 // The one form in which every backend hands input to the engine (Input::Push).
 // Coordinates are window pixels, origin top-left. For pointer events `key` is
-// the mouse button (0 primary, 1 secondary, 2 middle); for key events it is an
-// SDL_Keycode value.
+// the mouse button (0 primary, 1 secondary, 2 middle); for key events it is a
+// KeyCode value.
 #include <cstdint>
 #include <string>
 

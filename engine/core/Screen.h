@@ -1,6 +1,6 @@
 #pragma once
 // Size of the window (or offscreen target) in pixels and its safe area.
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

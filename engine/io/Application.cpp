@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -23,6 +25,7 @@ struct AppState {
     std::filesystem::path dataPath;
     std::filesystem::path assetsPath;
     std::filesystem::path configPath;
+    std::string productName;
     std::string version = "0.1.0";
     bool playing = false;
 };
@@ -31,10 +34,17 @@ AppState& State() {
     return s;
 }
 
-std::filesystem::path XdgDir(const char* var, const char* fallback) {
-    if (const char* v = std::getenv(var); v && *v) return std::filesystem::path(v) / "verapolo";
+// The product's name as a directory: lower case (the caller holds the lock).
+std::string DirectoryName(const AppState& s) {
+    std::string name = s.productName.empty() ? std::string(program_invocation_short_name) : s.productName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+std::filesystem::path XdgDir(const AppState& s, const char* var, const char* fallback) {
+    if (const char* v = std::getenv(var); v && *v) return std::filesystem::path(v) / DirectoryName(s);
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / fallback / "verapolo";
+    return std::filesystem::path(home && *home ? home : ".") / fallback / DirectoryName(s);
 }
 
 std::filesystem::path Ensure(std::filesystem::path p) {
@@ -47,7 +57,7 @@ std::filesystem::path Ensure(std::filesystem::path p) {
 std::filesystem::path Application::PersistentDataPath() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.dataPath.empty()) s.dataPath = XdgDir("XDG_DATA_HOME", ".local/share");
+    if (s.dataPath.empty()) s.dataPath = XdgDir(s, "XDG_DATA_HOME", ".local/share");
     return Ensure(s.dataPath);
 }
 
@@ -74,7 +84,7 @@ std::filesystem::path Application::StreamingAssetsPath() { return AssetsPath() /
 std::filesystem::path Application::ConfigPath() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.configPath.empty()) s.configPath = XdgDir("XDG_CONFIG_HOME", ".config");
+    if (s.configPath.empty()) s.configPath = XdgDir(s, "XDG_CONFIG_HOME", ".config");
     return Ensure(s.configPath);
 }
 
@@ -82,6 +92,18 @@ void Application::SetConfigPath(const std::filesystem::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.configPath = path;
+}
+
+std::string Application::ProductName() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.productName.empty() ? std::string(program_invocation_short_name) : s.productName;
+}
+
+void Application::SetProductName(const std::string& name) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.productName = name;
 }
 
 std::string Application::Version() {

@@ -9,7 +9,13 @@ namespace engine {
 
 class Application {
 public:
-    // Persistent data directory: $XDG_DATA_HOME/verapolo (or ~/.local/share/verapolo),
+    // The program's name as people see it (window title, web user agent); in
+    // lower case it names the data and configuration directories. The program
+    // sets it at start; until then it is the name of the executable.
+    static std::string ProductName();
+    static void SetProductName(const std::string& name);
+
+    // Persistent data directory: $XDG_DATA_HOME/<product> (or ~/.local/share/<product>),
     // unless set explicitly (--data-dir, tests). Created on first use.
     static std::filesystem::path PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
@@ -21,7 +27,7 @@ public:
     // Shipped files copied on first start (the database): AssetsPath()/StreamingAssets.
     static std::filesystem::path StreamingAssetsPath();
 
-    // User configuration directory: $XDG_CONFIG_HOME/verapolo (or ~/.config/verapolo).
+    // User configuration directory: $XDG_CONFIG_HOME/<product> (or ~/.config/<product>).
     static std::filesystem::path ConfigPath();
     static void SetConfigPath(const std::filesystem::path& path);
 

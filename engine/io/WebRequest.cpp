@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/Application.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ void Run(const std::shared_ptr<WebRequest::State>& s) {
         error = "not an http or https address";
     } else if (CURL* curl = curl_easy_init()) {
         char errorBuffer[CURL_ERROR_SIZE] = {};
+        const std::string userAgent = Application::ProductName();
         curl_easy_setopt(curl, CURLOPT_URL, s->url.c_str());
         // Only the web protocols, also after redirects.
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -79,7 +81,7 @@ void Run(const std::shared_ptr<WebRequest::State>& s) {
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, "Verapolo");
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
         if (s->post) {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s->requestBody.c_str());

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/CameraView.h"
-#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -1,22 +1,18 @@
 #pragma once
-// The one renderer: SDL_Renderer on a window (accelerated when there is one,
-// software otherwise) or offscreen on a surface (headless screenshots, tests).
+// The renderer: the drawing operations every drawable uses, on a window or
+// offscreen. The platform implements it (backend/sdl/SdlRenderer: SDL_Renderer,
+// accelerated when there is a GPU, software otherwise or offscreen); the clip
+// stack, the frame count and the quality of the frame are kept here.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/RectF.h"
+#include "engine/core/Color.h"
+#include "engine/core/RectF.h"
+#include "engine/core/RenderTarget.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Sprite.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Rect;
 
 namespace engine {
 
@@ -33,41 +29,39 @@ struct PixelImage {
     Color At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-class Renderer {
+class Renderer : public RenderTarget {
 public:
-    // Null when SDL cannot make a renderer for the window (logged).
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window);
-    // Needs no display: a software renderer drawing into a w×h surface.
-    static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
-    ~Renderer();
+    Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Output size in pixels (follows the window; high-DPI aware).
-    int Width() const;
-    int Height() const;
-    bool IsAccelerated() const { return accelerated_; }
-    bool IsOffscreen() const { return surface_ != nullptr; }
-    // Offscreen only: a new surface of this size (window renderers follow their window).
-    void ResizeOffscreen(int width, int height);
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual bool IsAccelerated() const = 0;
+    virtual bool IsOffscreen() const = 0;
+    // Offscreen only: a new target of this size (window renderers follow their window).
+    virtual void ResizeOffscreen(int width, int height) = 0;
 
-    // Takes the engine's quality level for this frame.
-    void BeginFrame(Color clear);
+    // Takes the engine's quality level for this frame, clears and starts it.
+    void BeginFrame(Color clear) final;
     const RenderQuality& Quality() const { return quality_; }
     // Overrides the quality until the next BeginFrame (tests, tools).
     void SetQuality(const RenderQuality& quality) { quality_ = quality; }
     // Draws the sprite stretched into dst, tinted, turned by angleDegrees
     // (clockwise on screen) around the pivot (fractions of dst). With sliced and a
     // 9-slice border the corners keep their size and the edges and centre stretch.
-    void DrawSprite(const Sprite& sprite, const RectF& dst, Color tint = {}, float angleDegrees = 0,
-                    float pivotX = 0.5f, float pivotY = 0.5f, bool sliced = false);
+    virtual void DrawSprite(const Sprite& sprite, const RectF& dst, Color tint = {}, float angleDegrees = 0,
+                            float pivotX = 0.5f, float pivotY = 0.5f, bool sliced = false) = 0;
     // Part of a sprite (source in the sprite's pixels) into dst, no rotation.
-    void DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint = {});
-    void FillRect(const RectF& rect, Color color);
-    void FillRoundedRect(const RectF& rect, float radius, Color color);
+    virtual void DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint = {}) = 0;
+    virtual void FillRect(const RectF& rect, Color color) = 0;
+    virtual void FillRoundedRect(const RectF& rect, float radius, Color color) = 0;
     void DrawRectOutline(const RectF& rect, float thickness, Color color);
     // Triangles; with no indices every three vertices make one. texture may be null.
-    void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
+    virtual void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices = {}) = 0;
 
     // Clips are intersected with the enclosing one; PopClip restores it.
     void PushClip(const RectF& rect);
@@ -75,38 +69,41 @@ public:
     bool IsClipped(const RectF& rect) const; // true when nothing of rect would show
 
     // Presents the frame (a window) and counts it.
-    void EndFrame();
+    void EndFrame() final;
     std::uint64_t FramesDrawn() const { return frames_; }
 
     // The pixels of the current drawing target. Offscreen: any time (the last
     // frame stays). Window: call between BeginFrame and EndFrame.
-    PixelImage ReadPixels() const;
+    virtual PixelImage ReadPixels() const = 0;
     bool SavePNG(const std::filesystem::path& path) const;
 
-    SDL_Renderer* Native() const { return renderer_; }
+    // Unique per renderer (and per offscreen size): what a picture keeps for a
+    // renderer is keyed by it.
     std::uint64_t Serial() const { return serial_; }
-    // False once the renderer with this serial is destroyed (sprites free their textures by it).
+    // False once the renderer with this serial is destroyed (pictures free their textures by it).
     static bool IsAlive(std::uint64_t serial);
 
-private:
-    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
-    void ApplyClip();
-    SDL_Texture* Texture(const Sprite& sprite) const;
-    // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
-    bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
-    void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
-    bool DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint);
-    void SetDrawColor(Color c);
+    Renderer& Drawing() final { return *this; }
 
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    bool accelerated_ = false;
-    std::uint64_t serial_ = 0;
-    std::uint64_t frames_ = 0;
-    std::vector<RectF> clips_;
+protected:
+    virtual void Clear(Color clear) = 0;
+    virtual void Present() = 0;
+    // The innermost clip changed (none when the stack is empty).
+    virtual void ApplyClip() = 0;
+    const std::vector<RectF>& Clips() const { return clips_; }
+    // Drawing into an empty clip shows nothing.
+    bool ClippedAway() const { return !clips_.empty() && clips_.back().Empty(); }
+    // Retires the serial (the old textures are gone) and takes a new one.
+    void Reissue();
+    // Retires the serial for good (the renderer is going).
+    void Retire();
+
     RenderQuality quality_;
-    bool lastCopyOpaque_ = false;
+    std::uint64_t frames_ = 0;
+
+private:
+    std::uint64_t serial_ = 0;
+    std::vector<RectF> clips_;
 };
 
 } // namespace engine

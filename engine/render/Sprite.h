@@ -1,6 +1,7 @@
 #pragma once
-// A picture: pixels kept as an SDL surface (so loading needs no renderer), with
-// textures made lazily for each renderer that draws it.
+// A picture: its pixels kept in memory as 32-bit RGBA (so loading needs no
+// renderer), and whatever a renderer keeps for drawing it (its textures),
+// made on first draw.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -9,25 +10,28 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
-
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
-struct SDL_Rect;
+#include "engine/core/Color.h"
 
 namespace engine {
 
 class Sprite {
 public:
-    // Takes ownership of the surface; converts it to 32-bit RGBA when needed.
-    Sprite(std::string name, SDL_Surface* surface);
+    // The renderer's own data for a picture; see RendererData() below.
+    class RendererData {
+    public:
+        virtual ~RendererData() = default;
+    };
+
+    // Takes w×h pixels, R, G, B, A bytes per pixel, rows top to bottom
+    // (straight alpha). Missing bytes are transparent.
+    Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-    // Reads a PNG or SVG (anything SDL_image reads) and the optional 9-slice
-    // sidecar "<stem>.slice.json" beside it. Null (and one log line) when it cannot be read.
+    // Reads a PNG or SVG (through the platform's picture reader) and the
+    // optional 9-slice sidecar "<stem>.slice.json" beside it. Null (and one log
+    // line) when it cannot be read.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, std::string name);
     // A plain w×h sprite of one colour (placeholders, tests).
     static std::shared_ptr<Sprite> Solid(std::string name, int w, int h, std::uint8_t r, std::uint8_t g,
@@ -40,8 +44,12 @@ public:
     std::array<int, 4> border{0, 0, 0, 0};
 
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
-    // Pixels as 32-bit RGBA (SDL_PIXELFORMAT_RGBA32).
-    SDL_Surface* Surface() const { return surface_; }
+    // Pixels as R, G, B, A bytes, Pitch() bytes a row. After writing through
+    // MutablePixels, call Invalidate.
+    const std::uint8_t* Pixels() const { return pixels_.data(); }
+    std::uint8_t* MutablePixels() { return pixels_.data(); }
+    int Pitch() const { return width * 4; }
+    Color PixelAt(int x, int y) const;
 
     // What a part of the picture holds (pixels, clamped to the picture), so a
     // renderer can take a faster way: fully opaque, or one colour throughout.
@@ -52,42 +60,25 @@ public:
     };
     RegionInfo Analyse(int x, int y, int w, int h) const;
 
-    // The texture for this renderer, made on first use. Renderer thread only.
-    SDL_Texture* TextureFor(SDL_Renderer* renderer, std::uint64_t rendererSerial) const;
-    // A texture of a part of the picture already stretched to w×h and tinted,
-    // kept while it is drawn (software renderers: there scaling and tinting
-    // each frame cost many times a plain copy). frame is the renderer's frame
-    // count; parts not drawn for a while are dropped. Null when it cannot be made.
-    SDL_Texture* BakedFor(SDL_Renderer* renderer, std::uint64_t rendererSerial, const SDL_Rect& source, int w, int h,
-                          Color tint, bool smooth, std::uint64_t frame) const;
-    std::size_t BakedCount() const;
-
-    // Call after changing the surface's pixels: textures and analyses are made again.
+    // Call after changing the pixels: the renderer's data and the analyses are made again.
     void Invalidate();
 
+    // The renderer's data for this picture (textures), kept with it and
+    // dropped with it or by Invalidate. Hold Lock() while reading or setting
+    // it. Renderer thread only.
+    std::unique_lock<std::mutex> Lock() const { return std::unique_lock(mutex_); }
+    RendererData* GetRendererData() const { return rendererData_.get(); }
+    void SetRendererData(std::unique_ptr<RendererData> data) const { rendererData_ = std::move(data); }
+
 private:
-    struct CachedTexture {
-        std::uint64_t serial;
-        SDL_Texture* texture;
-    };
-    SDL_Surface* surface_ = nullptr;
+    std::vector<std::uint8_t> pixels_;
     mutable std::mutex mutex_;
-    mutable std::vector<CachedTexture> textures_;
     struct CachedRegion {
         int x, y, w, h;
         RegionInfo info;
     };
     mutable std::vector<CachedRegion> regions_;
-    struct BakedTexture {
-        std::uint64_t serial;
-        int x, y, sw, sh, w, h;
-        Color tint;
-        bool smooth;
-        SDL_Texture* texture;
-        std::uint64_t lastUsed;
-    };
-    mutable std::vector<BakedTexture> baked_;
-    void DropBaked(std::size_t index) const;
+    mutable std::unique_ptr<RendererData> rendererData_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

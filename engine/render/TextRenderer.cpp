@@ -1,12 +1,8 @@
 #include "engine/render/TextRenderer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/io/Application.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -32,12 +28,7 @@ std::size_t Utf8Next(std::string_view s, std::size_t i) {
     return i;
 }
 
-int LineWidth(TTF_Font* font, const std::string& text) {
-    if (text.empty()) return 0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return w;
-}
+int LineWidth(FontFace* font, const std::string& text) { return text.empty() ? 0 : font->LineWidth(text); }
 
 std::string TrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -58,26 +49,30 @@ TextRenderer& TextRenderer::Shared() {
     return shared;
 }
 
-TextRenderer::TextRenderer() {
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ttfReady_) Log::Error(std::string("TextRenderer: cannot start SDL_ttf: ") + TTF_GetError());
-}
+TextRenderer::TextRenderer() : folders_(SystemFontFolders()) {}
 
 TextRenderer::~TextRenderer() {
     lru_.clear();
     cache_.clear();
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-    // SDL_ttf stays initialised: other text renderers or late sprites may still use it.
+    fonts_.clear();
 }
 
-std::filesystem::path TextRenderer::FindFontFile(const std::string& role, bool bold) {
-    std::vector<std::filesystem::path> roots;
-    if (!Application::AssetsPath().empty()) roots.push_back(Application::AssetsPath() / "Fonts");
-    roots.emplace_back("/usr/share/fonts/truetype");
-    roots.emplace_back("/usr/share/fonts/opentype");
+std::vector<std::filesystem::path> TextRenderer::SystemFontFolders() {
+    return {"/usr/share/fonts/truetype", "/usr/share/fonts/opentype"};
+}
+
+void TextRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
+    std::lock_guard lock(mutex_);
+    folders_ = std::move(folders);
+    files_.clear();
+    cache_.clear();
+    lru_.clear();
+}
+
+std::filesystem::path TextRenderer::FindFontFile(const std::string& role, bool bold) const {
     std::error_code ec;
     for (const auto& choice : Choices(role))
-        for (const auto& root : roots)
+        for (const auto& root : folders_)
             for (const auto& dir : {root, root / choice.folder}) {
                 const auto file = dir / (bold ? choice.bold : choice.regular);
                 if (std::filesystem::is_regular_file(file, ec)) return file;
@@ -99,28 +94,22 @@ std::filesystem::path TextRenderer::FontFile(const std::string& role, bool bold)
     return file;
 }
 
-TTF_Font* TextRenderer::Font(const TextStyle& style) {
-    if (!ttfReady_) return nullptr;
+FontFace* TextRenderer::Font(const TextStyle& style) {
     const auto file = FontFile(style.font, style.bold);
     if (file.empty()) return nullptr;
     const int size = std::clamp(style.size, 1, 1000);
     std::lock_guard lock(mutex_);
     const auto key = std::make_tuple(file.string(), style.bold, size);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.string().c_str(), size);
-    if (!font) {
-        Log::Error("TextRenderer: cannot open " + file.string() + ": " + TTF_GetError());
-    } else if (style.bold && file.filename().string().find("Bold") == std::string::npos) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    }
-    fonts_[key] = font;
-    return font;
+    if (it != fonts_.end()) return it->second.get();
+    auto& font = fonts_[key];
+    font = FontFace::Open(file, size, style.bold);
+    return font.get();
 }
 
 std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
     std::vector<std::string> lines;
-    TTF_Font* font = Font(style);
+    FontFace* font = Font(style);
     if (!font || utf8.empty()) return lines;
     std::lock_guard lock(mutex_);
     std::size_t start = 0;
@@ -169,11 +158,11 @@ std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const Te
 
 TextMetrics TextRenderer::Measure(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
     TextMetrics m;
-    TTF_Font* font = Font(style);
+    FontFace* font = Font(style);
     if (!font) return m;
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     std::lock_guard lock(mutex_);
-    m.lineHeight = TTF_FontLineSkip(font);
+    m.lineHeight = font->LineSkip();
     m.lines = static_cast<int>(lines.size());
     for (const auto& line : lines) m.width = std::max(m.width, LineWidth(font, line));
     m.height = m.lines * m.lineHeight;
@@ -194,38 +183,34 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
             return it->second->second;
         }
     }
-    TTF_Font* font = Font(style);
+    FontFace* font = Font(style);
     if (!font) return nullptr;
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     const TextMetrics m = Measure(utf8, style, wrapWidthPx);
     if (m.width <= 0 || m.height <= 0) return nullptr;
 
     std::lock_guard lock(mutex_);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, m.width, m.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target) return nullptr;
-    SDL_FillRect(target, nullptr, 0);
-    const SDL_Color white{255, 255, 255, 255};
+    std::vector<std::uint8_t> target(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4, 0);
+    const int pitch = m.width * 4;
+    std::vector<std::uint8_t> ink;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, lines[i].c_str(), white);
-        if (!rendered) continue;
-        SDL_Surface* line = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(rendered);
-        if (!line) continue;
+        int lineW = 0, lineH = 0;
+        if (!font->LineCoverage(lines[i], lineW, lineH, ink)) continue;
         int x = 0;
-        if (align == HAlign::Center) x = (m.width - line->w) / 2;
-        if (align == HAlign::Right) x = m.width - line->w;
+        if (align == HAlign::Center) x = (m.width - lineW) / 2;
+        if (align == HAlign::Right) x = m.width - lineW;
         const int y = static_cast<int>(i) * m.lineHeight;
         // Glyph coverage becomes alpha in the style's colour; lines that touch keep the stronger coverage.
-        for (int row = 0; row < line->h; ++row) {
+        for (int row = 0; row < lineH; ++row) {
             const int ty = y + row;
-            if (ty < 0 || ty >= target->h) continue;
-            const auto* src = static_cast<const std::uint8_t*>(line->pixels) + row * line->pitch;
-            auto* dst = static_cast<std::uint8_t*>(target->pixels) + ty * target->pitch;
-            for (int col = 0; col < line->w; ++col) {
+            if (ty < 0 || ty >= m.height) continue;
+            const std::uint8_t* src = ink.data() + static_cast<std::ptrdiff_t>(row) * lineW;
+            std::uint8_t* dst = target.data() + static_cast<std::ptrdiff_t>(ty) * pitch;
+            for (int col = 0; col < lineW; ++col) {
                 const int tx = x + col;
-                if (tx < 0 || tx >= target->w) continue;
-                const std::uint8_t coverage = static_cast<std::uint8_t>((src[col * 4 + 3] * style.color.a + 127) / 255);
+                if (tx < 0 || tx >= m.width) continue;
+                const std::uint8_t coverage = static_cast<std::uint8_t>((src[col] * style.color.a + 127) / 255);
                 std::uint8_t* p = dst + tx * 4;
                 if (coverage > p[3]) {
                     p[0] = style.color.r;
@@ -235,9 +220,8 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
                 }
             }
         }
-        SDL_FreeSurface(line);
     }
-    auto sprite = std::make_shared<Sprite>(std::string(utf8), target);
+    auto sprite = std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target));
     lru_.emplace_front(key, sprite);
     cache_[key] = lru_.begin();
     while (cache_.size() > capacity_) {

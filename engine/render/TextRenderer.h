@@ -1,7 +1,9 @@
 #pragma once
-// Text with SDL_ttf: fonts by role, UTF-8, our own word wrapping (so that
-// measuring and drawing agree), alignment, and a cache of rendered texts.
-// Measuring needs no renderer; rendering gives a Sprite that any renderer draws.
+// Text: fonts by role, UTF-8, our own word wrapping (so that measuring and
+// drawing agree), alignment, and a cache of rendered texts. Measuring needs no
+// renderer; rendering gives a Sprite that any renderer draws. The glyphs come
+// from the platform's font faces (FontFace); the font files are looked for in
+// the folders the program names (SetFontFolders).
 #include <cstddef>
 #include <filesystem>
 #include <list>
@@ -13,10 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/Sprite.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -39,7 +40,7 @@ struct TextMetrics {
 
 class TextRenderer {
 public:
-    // The process-wide text renderer (initialises SDL_ttf on first use).
+    // The process-wide text renderer.
     static TextRenderer& Shared();
     TextRenderer();
     ~TextRenderer();
@@ -56,6 +57,12 @@ public:
     SpritePtr Render(Renderer& renderer, std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0,
                      HAlign align = HAlign::Left);
 
+    // Where font files are looked for, in order; each folder also with the
+    // face's own sub-folder ("andika", "quicksand", "dejavu"). Forgets the
+    // fonts found so far. Until set: SystemFontFolders().
+    void SetFontFolders(std::vector<std::filesystem::path> folders);
+    static std::vector<std::filesystem::path> SystemFontFolders();
+
     // The font file used for a role (after fallback); empty when no font at all was found.
     std::filesystem::path FontFile(const std::string& role, bool bold);
     std::size_t CacheSize() const;
@@ -64,13 +71,14 @@ public:
     void SetCacheCapacity(std::size_t capacity);
 
 private:
-    TTF_Font* Font(const TextStyle& style);
-    std::filesystem::path FindFontFile(const std::string& role, bool bold);
+    FontFace* Font(const TextStyle& style);
+    std::filesystem::path FindFontFile(const std::string& role, bool bold) const;
 
     mutable std::mutex mutex_;
-    bool ttfReady_ = false;
+    std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
-    std::map<std::tuple<std::string, bool, int>, TTF_Font*> fonts_;
+    // Null entries remember files that would not open.
+    std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;
     std::list<std::pair<std::string, SpritePtr>> lru_;
     std::unordered_map<std::string, std::list<std::pair<std::string, SpritePtr>>::iterator> cache_;
     std::size_t capacity_ = 512;

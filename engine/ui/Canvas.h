@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Drawable.h"
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

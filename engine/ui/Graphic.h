@@ -2,9 +2,9 @@
 // Something a canvas draws in an object's rect: an image or a text. Its colour
 // is multiplied by the state tint of a widget (pressed, disabled) and by the
 // alpha of the canvas groups above it. A raycast target catches the pointer.
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/Color.h"
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/InputField.h"
 
-#include <SDL_keycode.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -79,15 +79,15 @@ void InputField::Update() {
     const std::string before = buffer_.Text();
     const std::size_t caretBefore = buffer_.Caret();
     if (!Input::inputString().empty()) buffer_.Insert(Filter(Input::inputString()));
-    if (Input::GetKeyDown(SDLK_BACKSPACE)) buffer_.Backspace();
-    if (Input::GetKeyDown(SDLK_DELETE)) buffer_.Delete();
-    if (Input::GetKeyDown(SDLK_LEFT)) buffer_.MoveLeft();
-    if (Input::GetKeyDown(SDLK_RIGHT)) buffer_.MoveRight();
-    if (Input::GetKeyDown(SDLK_HOME)) buffer_.Home();
-    if (Input::GetKeyDown(SDLK_END)) buffer_.End();
+    if (Input::GetKeyDown(KeyCode::Backspace)) buffer_.Backspace();
+    if (Input::GetKeyDown(KeyCode::Delete)) buffer_.Delete();
+    if (Input::GetKeyDown(KeyCode::Left)) buffer_.MoveLeft();
+    if (Input::GetKeyDown(KeyCode::Right)) buffer_.MoveRight();
+    if (Input::GetKeyDown(KeyCode::Home)) buffer_.Home();
+    if (Input::GetKeyDown(KeyCode::End)) buffer_.End();
     if (buffer_.Caret() != caretBefore || buffer_.Text() != before) caretShown_ = true; // it shows while it moves
     Changed(buffer_.Text() != before);
-    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) || Input::GetKeyDown(SDLK_ESCAPE))
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) || Input::GetKeyDown(KeyCode::Escape))
         EventSystem::SetSelected(nullptr);
 }
 

@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

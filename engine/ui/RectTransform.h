@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 #include "engine/ui/UiTransform.h"
 
 namespace engine {

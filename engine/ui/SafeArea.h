@@ -3,7 +3,7 @@
 // corners): the anchors follow Screen::safeArea as fractions of the screen,
 // applied again only when the safe area or the screen size changes.
 #include "engine/core/Component.h"
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"

@@ -2,9 +2,9 @@
 // Base of the widgets a child presses: interactable (also through the canvas
 // groups above), a target graphic tinted for the normal, hovered, pressed and
 // disabled states, and press feedback (the widget shrinks a little while held).
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Color.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

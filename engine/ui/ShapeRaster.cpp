@@ -1,7 +1,5 @@
 #include "engine/ui/ShapeRaster.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -45,12 +43,10 @@ void ShapeRaster::FillGradient(const Distance& shape, Color top, Color bottom) {
 }
 
 void ShapeRaster::Stamp(const Sprite& picture, glm::vec2 topLeft, Color tint) {
-    SDL_Surface* s = picture.Surface();
-    if (!s || SDL_LockSurface(s) != 0) return;
     const int ox = static_cast<int>(std::lround(topLeft.x)), oy = static_cast<int>(std::lround(topLeft.y));
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = picture.Pixels() + static_cast<std::ptrdiff_t>(y) * picture.Pitch();
+        for (int x = 0; x < picture.width; ++x) {
             const int tx = ox + x, ty = oy + y;
             if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
             const std::uint8_t* px = row + x * 4; // RGBA32 byte order
@@ -58,15 +54,12 @@ void ShapeRaster::Stamp(const Sprite& picture, glm::vec2 topLeft, Color tint) {
             Paint(ty * width_ + tx, Color{c.r, c.g, c.b, tint.a}, static_cast<float>(px[3]) / 255.0f);
         }
     }
-    SDL_UnlockSurface(s);
 }
 
 SpritePtr ShapeRaster::ToSprite(std::string name, std::array<int, 4> border) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    SDL_LockSurface(s);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
     for (int y = 0; y < height_; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        std::uint8_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width_ * 4;
         for (int x = 0; x < width_; ++x) {
             const float* p = &rgba_[static_cast<std::size_t>(y * width_ + x) * 4];
             const float a = p[3];
@@ -78,8 +71,7 @@ SpritePtr ShapeRaster::ToSprite(std::string name, std::array<int, 4> border) con
             row[x * 4 + 3] = byte(a);
         }
     }
-    SDL_UnlockSurface(s);
-    auto sprite = std::make_shared<Sprite>(std::move(name), s);
+    auto sprite = std::make_shared<Sprite>(std::move(name), width_, height_, std::move(pixels));
     sprite->border = border;
     return sprite;
 }

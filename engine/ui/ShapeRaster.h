@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

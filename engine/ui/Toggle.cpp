@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 

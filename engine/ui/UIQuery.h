@@ -3,7 +3,7 @@
 // object is on screen, and what a pointer at a point would hit.
 #include <optional>
 
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 // its origin at its top-left corner, y downwards, in canvas units.
 #include <glm/vec2.hpp>
 
-#include "engine/render/RectF.h"
+#include "engine/core/RectF.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // Achievement tiers, what counts as new, and what is stored.
 #include <algorithm>
 
-#include "support/GameFixture.h"
 #include "achievements/Achievement.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

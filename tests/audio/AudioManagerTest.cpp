@@ -2,16 +2,16 @@
 // mute preferences, and the sound helpers of animations, buttons and toggles.
 #include <map>
 
-#include "support/GameFixture.h"
 #include "audio/AudioToAnimation.h"
 #include "audio/AudioToButton.h"
 #include "audio/AudioToToggle.h"
-#include "engine/audio/AudioSource.h"
 #include "core/SceneNames.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

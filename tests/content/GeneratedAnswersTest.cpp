@@ -8,7 +8,9 @@
 #include <numeric>
 #include <optional>
 #include <regex>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tools/content/MathGenerator.h"
 
@@ -72,6 +74,16 @@ TEST(GeneratedAnswersTest, RecomputedFromTheQuestionText) {
     const std::regex percent("^Hoeveel is (\\d+) % van " + num + R"(\?$)");
     const std::regex after("^Welk getal komt (?:net )?na " + num + R"(\?$)");
     const std::regex before("^Welk getal komt vóór " + num + R"(\?$)");
+    const std::regex named("^Wat is (de helft|een derde|een kwart|een vijfde|een tiende) van " + num + R"((?: \w+)?\?$)");
+    const std::regex mean(R"(^Wat is het gemiddelde van ([\d, ]+) en (\d+)\?$)");
+    const std::regex power(R"(^Hoeveel is (\d+) tot de macht (\d+)\?$)");
+    const std::regex together(R"(^.* kost (€ \d+(?:,\d+)?),? (?:en )?.* kost (€ \d+(?:,\d+)?)\. Hoeveel (?:betaal je|kosten ze) samen\?$)");
+    const std::regex change(R"(^Je (?:betaalt|koopt iets van) (€ \d+(?:,\d+)?) (?:en betaalt )?met een briefje van (€ [\d]+)\. Hoeveel (?:euro )?krijg je terug\?$)");
+    const std::regex mixed(R"(^Hoeveel (cm|g|dl|mm|m) is (\d+) (m|kg|l|cm|km) en (\d+) (?:cm|g|dl|mm|m)\?$)");
+    const std::regex arrival(R"(^.* vertrekt om (\d+):(\d\d) en rijdt (\d+) minuten\. Hoe laat komt (?:hij|het) aan\?$)");
+    const std::map<std::string, int> named_parts = {{"de helft", 2}, {"een derde", 3}, {"een kwart", 4},
+                                                    {"een vijfde", 5}, {"een tiende", 10}};
+    const std::map<std::string, int> factors = {{"m", 100}, {"kg", 1000}, {"l", 10}, {"cm", 10}, {"km", 1000}};
 
     std::size_t checked = 0;
     for (const auto& q : content::MathGenerator::Generate()) {
@@ -104,6 +116,52 @@ TEST(GeneratedAnswersTest, RecomputedFromTheQuestionText) {
             expected = operand(1) + Fraction{1, 1};
         } else if (std::regex_match(q.text, m, before)) {
             expected = operand(1) - Fraction{1, 1};
+        } else if (std::regex_match(q.text, m, named)) {
+            expected = operand(2) / Fraction{named_parts.at(m[1].str()), 1};
+        } else if (std::regex_match(q.text, m, mean)) {
+            std::int64_t sum = 0;
+            std::int64_t count = 0;
+            for (const auto& list : {m[1].str() + ",", m[2].str()}) {
+                std::string item;
+                for (char c : list) {
+                    if (c == ',') {
+                        if (!item.empty()) {
+                            sum += std::stoll(item);
+                            ++count;
+                        }
+                        item.clear();
+                    } else if (c != ' ') {
+                        item.push_back(c);
+                    }
+                }
+                if (!item.empty()) {
+                    sum += std::stoll(item);
+                    ++count;
+                }
+            }
+            expected = Fraction::Of(sum, count);
+        } else if (std::regex_match(q.text, m, power)) {
+            std::int64_t value = 1;
+            for (int i = 0; i < std::stoi(m[2].str()); ++i) {
+                value *= std::stoll(m[1].str());
+            }
+            expected = Fraction{value, 1};
+        } else if (std::regex_match(q.text, m, together)) {
+            expected = operand(1) + operand(2);
+        } else if (std::regex_match(q.text, m, change)) {
+            expected = operand(2) - operand(1);
+        } else if (std::regex_match(q.text, m, mixed)) {
+            expected = operand(2) * Fraction{factors.at(m[3].str()), 1} + operand(4);
+        } else if (std::regex_match(q.text, m, arrival)) {
+            const std::int64_t minutes = std::stoll(m[1].str()) * 60 + std::stoll(m[2].str()) + std::stoll(m[3].str());
+            const std::string time = std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") +
+                                     std::to_string(minutes % 60);
+            EXPECT_EQ(right->text, time) << q.text;
+            for (const auto& answer : q.answers) {
+                EXPECT_TRUE(answer.correct || answer.text != time) << q.text;
+            }
+            ++checked;
+            continue;
         }
         if (!expected) {
             continue;
@@ -120,7 +178,29 @@ TEST(GeneratedAnswersTest, RecomputedFromTheQuestionText) {
         ++checked;
     }
     // Most of the generated bank is plain arithmetic; make sure it was looked at.
-    EXPECT_GT(checked, 300u);
+    EXPECT_GT(checked, 1200u);
+}
+
+// The youngest hear numbers up to 10 (kindergarten) and 20 (first grade) only,
+// in the question and in every answer; and no grade asks what another asks.
+TEST(GeneratedAnswersTest, LevelsStayWithinTheGradeAndPoolsAreTheirOwn) {
+    static const std::regex kDigits(R"(\d+)");
+    std::map<std::string, content::Grade> seen;
+    for (const auto& q : content::MathGenerator::Generate()) {
+        const int ceiling = q.grade == content::Grade::Kleuter ? 10 : q.grade == content::Grade::Eerste ? 20 : 0;
+        std::vector<std::string> texts = {q.text};
+        for (const auto& a : q.answers) {
+            texts.push_back(a.text);
+        }
+        for (const auto& text : texts) {
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), kDigits); ceiling > 0 && it != std::sregex_iterator();
+                 ++it) {
+                EXPECT_LE(std::stoll(it->str()), ceiling) << q.text << " / " << text;
+            }
+        }
+        const auto [first, fresh] = seen.emplace(q.text, q.grade);
+        EXPECT_TRUE(fresh || first->second == q.grade) << "asked in two grades: " << q.text;
+    }
 }
 
 } // namespace

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{NumberFormat::ClockWords(3, 30), "half vier"},
                       NumberCase{NumberFormat::ClockWords(3, 40), "tien over half vier"},
                       NumberCase{NumberFormat::ClockWords(11, 45), "kwart voor twaalf"},
-                      NumberCase{NumberFormat::ClockWords(12, 30), "half een"},
+                      NumberCase{NumberFormat::ClockWords(12, 30), "half \xC3\xA9\xC3\xA9n"},
                       NumberCase{NumberFormat::Digital(9, 5), "9:05"}));
 
 TEST(FlemishNumberTest, ClockRefusesMinutesThatAreNoMultipleOfFive) {

@@ -32,7 +32,7 @@ protected:
         return voice::VoiceMaker(settings_, dir_, 2).Make(clips);
     }
     std::filesystem::file_time_type Stamp(const std::string& name) {
-        return std::filesystem::last_write_time(dir_ / (name + ".wav"));
+        return std::filesystem::last_write_time(dir_ / (name + ".ogg"));
     }
 
     std::filesystem::path dir_;
@@ -45,7 +45,7 @@ TEST_F(VoiceMakerTest, SpeaksOnlyWhatChangedAndRemovesWhatIsGone) {
     ASSERT_TRUE(result.errors.empty()) << result.errors.front();
     EXPECT_EQ(result.made, 3u);
     for (const auto& clip : first) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / (clip.name + ".wav"))) << clip.name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / (clip.name + ".ogg"))) << clip.name;
     }
     const auto kept = Stamp("4");
 
@@ -57,8 +57,8 @@ TEST_F(VoiceMakerTest, SpeaksOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(result.kept, 1u);
     EXPECT_EQ(result.removed, 1u);
     EXPECT_EQ(Stamp("4"), kept);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "vijf.wav"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "zes.wav"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "vijf.ogg"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir_ / "zes.ogg"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / ".work"));
 
     // Other settings make every clip again.
@@ -71,7 +71,7 @@ TEST_F(VoiceMakerTest, SpeaksOnlyWhatChangedAndRemovesWhatIsGone) {
 TEST_F(VoiceMakerTest, ATextThatLooksLikeAnOptionIsSpokenNotObeyed) {
     const auto result = Make({{"wversion", "-w --version"}});
     ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-    EXPECT_GT(std::filesystem::file_size(dir_ / "wversion.wav"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir_ / "wversion.ogg"), 1000u);
 }
 
 TEST_F(VoiceMakerTest, AMissingSynthesiserIsAnErrorAndNoClip) {
@@ -80,7 +80,7 @@ TEST_F(VoiceMakerTest, AMissingSynthesiserIsAnErrorAndNoClip) {
     EXPECT_EQ(result.made, 0u);
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_NE(result.errors[0].find("espeak-ng failed"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "ja.wav"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "ja.ogg"));
 }
 
 TEST(ProcessRunnerTest, PassesArgumentsVerbatimWithoutAShell) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "support/GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

@@ -4,13 +4,13 @@
 // engine on the same data directory loads it all back.
 #include <algorithm>
 
-#include "support/GameFixture.h"
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
 #include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

@@ -1,9 +1,9 @@
 // Localised labels fill in their text before the first frame, with
 // placeholders, and again on a language change while they live.
-#include "support/GameFixture.h"
+#include "engine/ui/Text.h"
 #include "state/LocalizeText.h"
 #include "state/LocalizeTextFormatted.h"
-#include "engine/ui/Text.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

@@ -1,11 +1,11 @@
 // Clip names of spoken texts, single texts and the full-question sequence
 // with its answer highlights, on the virtual clock.
-#include "support/GameFixture.h"
 #include "engine/audio/AudioSource.h"
-#include "state/ReadTextOnClick.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "state/ReadTextOnClick.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <map>
 
-#include "support/GameFixture.h"
 #include "core/HolimoTrackableEventHandler.h"
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Preferences.h"
+#include "support/GameFixture.h"
 
 namespace gametest {
 namespace {

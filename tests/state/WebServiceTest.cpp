@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/GameFixture.h"
 #include "engine/core/Log.h"
-#include "support/LoopbackServer.h"
 #include "store/RequestChecksum.h"
 #include "store/WebServiceSettings.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
 
 using namespace gametest;
 

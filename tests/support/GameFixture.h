@@ -9,11 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "achievements/AchievementManager.h"
-#include "state/DataManager.h"
+#include "audio/AudioManager.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "state/DataManager.h"
 #include "store/DBManager.h"
 
 namespace gametest {

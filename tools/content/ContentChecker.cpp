@@ -1,12 +1,15 @@
 #include "tools/content/ContentChecker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "tools/content/ContentLimits.h"
+#include "tools/content/QuestionRules.h"
 #include "tools/content/TextUtil.h"
+#include "tools/content/VoiceClips.h"
 
 namespace content {
 
@@ -20,10 +23,24 @@ struct ClipUse {
     std::string origin;
 };
 
+// The same question in two grades: same text, same answers, whichever is right.
+std::string CopyKey(const BankQuestion& q) {
+    std::vector<std::string> answers;
+    for (const auto& answer : q.answers) {
+        answers.push_back(FoldCase(Trim(answer.text)));
+    }
+    std::sort(answers.begin(), answers.end());
+    std::string key = std::to_string(static_cast<int>(q.course)) + "\n" + FoldCase(Trim(q.text));
+    for (const auto& a : answers) {
+        key += "\n" + a;
+    }
+    return key;
+}
+
 class Checker {
 public:
-    Checker(const std::vector<BankQuestion>& questions, const std::optional<std::filesystem::path>& voiceDir)
-        : questions_(questions), voiceDir_(voiceDir) {}
+    Checker(const std::vector<BankQuestion>& questions, const CheckOptions& options)
+        : questions_(questions), options_(options) {}
 
     CheckResult Run() {
         for (int g = 0; g < kGradeCount; ++g) {
@@ -38,6 +55,7 @@ public:
             Question(question);
         }
         Pools();
+        Targets();
         Voice();
         return std::move(result_);
     }
@@ -45,6 +63,26 @@ public:
 private:
     void Error(const BankQuestion& q, const std::string& message) {
         result_.errors.push_back(q.origin + ": " + message + " [" + q.text + "]");
+    }
+
+    void RuleError(const BankQuestion& q, const char* rule, const std::optional<std::string>& reason) {
+        if (reason) {
+            Error(q, std::string(rule) + ": " + *reason);
+        }
+    }
+
+    // The faults of wording and options that a program can see.
+    void Rules(const BankQuestion& q) {
+        RuleError(q, "second-right-answer", QuestionRules::SecondRightAnswer(q));
+        RuleError(q, "counted-word-in-question", QuestionRules::CountsOwnWord(q));
+        RuleError(q, "case-give-away", QuestionRules::CaseGivesAway(q));
+        RuleError(q, "typed-synonym", QuestionRules::TypedSynonym(q, options_.synonyms));
+        RuleError(q, "synonym-option", QuestionRules::SynonymOption(q, options_.synonyms));
+        const auto [first, inserted] = copies_.emplace(CopyKey(q), &q);
+        if (!inserted && first->second->grade != q.grade) {
+            Error(q, std::string("cross-grade-copy: the same question and answers as ") + first->second->origin +
+                         " (" + GradeName(first->second->grade) + "); each grade's pool should be its own");
+        }
     }
 
     void Question(const BankQuestion& q) {
@@ -97,6 +135,7 @@ private:
                              std::to_string(kTypedAnswerMax) + " characters");
             }
         }
+        Rules(q);
         if (IsReadAloud(q.grade)) {
             Clip(q, q.text);
             for (const auto& answer : q.answers) {
@@ -161,26 +200,48 @@ private:
         }
     }
 
+    // The growth targets: errors when enforced, notes otherwise.
+    void Targets() {
+        auto& out = options_.growthTargets ? result_.errors : result_.notes;
+        for (const auto& pool : result_.pools) {
+            const std::string name = PoolName(pool.grade, pool.course);
+            const std::size_t target = pool.course == Course::Math ? kGeneratedTarget : kHandWrittenTarget;
+            if (pool.total < target) {
+                out.push_back(name + ": " + std::to_string(pool.total) + " questions, target " +
+                              std::to_string(target));
+            }
+            if (pool.mini * kMiniShareTarget < pool.total) {
+                out.push_back(name + ": " + std::to_string(pool.mini) + " {mini} questions of " +
+                              std::to_string(pool.total) + ", target one in " + std::to_string(kMiniShareTarget));
+            }
+            if (TypingRequired(pool.grade, pool.course) && pool.typed < kTypedTarget) {
+                out.push_back(name + ": " + std::to_string(pool.typed) + " {typ} questions, target " +
+                              std::to_string(kTypedTarget));
+            }
+        }
+    }
+
     void Voice() {
         result_.clipsNeeded = clips_.size();
-        if (!voiceDir_) {
+        if (!options_.voiceDir) {
             return;
         }
         result_.voiceChecked = true;
         for (const auto& [name, use] : clips_) {
             std::error_code ec;
-            if (std::filesystem::is_regular_file(*voiceDir_ / (name + ".wav"), ec)) {
+            const std::string file = name + VoiceClips::kExtension;
+            if (std::filesystem::is_regular_file(*options_.voiceDir / file, ec)) {
                 ++result_.clipsPresent;
             } else {
-                result_.errors.push_back(use.origin + ": no voice-over clip " + name + ".wav for \"" + use.text +
-                                         "\"");
+                result_.errors.push_back(use.origin + ": no voice-over clip " + file + " for \"" + use.text + "\"");
             }
         }
     }
 
     const std::vector<BankQuestion>& questions_;
-    std::optional<std::filesystem::path> voiceDir_;
+    const CheckOptions& options_;
     CheckResult result_;
+    std::map<std::string, const BankQuestion*> copies_;
     std::map<std::pair<int, int>, std::size_t> index_;
     std::map<std::size_t, std::set<std::string>> texts_;
     std::map<std::string, ClipUse> clips_;
@@ -188,9 +249,15 @@ private:
 
 } // namespace
 
+CheckResult ContentChecker::Check(const std::vector<BankQuestion>& questions, const CheckOptions& options) {
+    return Checker(questions, options).Run();
+}
+
 CheckResult ContentChecker::Check(const std::vector<BankQuestion>& questions,
                                   const std::optional<std::filesystem::path>& voiceDir) {
-    return Checker(questions, voiceDir).Run();
+    CheckOptions options;
+    options.voiceDir = voiceDir;
+    return Check(questions, options);
 }
 
 std::string CheckResult::Report() const {
@@ -211,6 +278,9 @@ std::string CheckResult::Report() const {
                std::to_string(clipsNeeded) + " present\n";
     } else {
         out += "Voice-over clips (Kleuter, Eerste): " + std::to_string(clipsNeeded) + " needed (not checked)\n";
+    }
+    for (const auto& note : notes) {
+        out += "note: " + note + "\n";
     }
     for (const auto& error : errors) {
         out += "error: " + error + "\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/ContentModel.h"
+#include "tools/content/SynonymList.h"
 
 namespace content {
 
@@ -19,9 +20,21 @@ struct PoolCount {
     std::size_t generated = 0;
 };
 
+struct CheckOptions {
+    // Where the clips <clipname>.wav (or .ogg) of the grades that are read aloud must be.
+    std::optional<std::filesystem::path> voiceDir;
+    // For the rules on typed answers and options that mean the same.
+    SynonymList synonyms;
+    // Pools short of the growth targets (ContentLimits.h) are errors, not notes.
+    bool growthTargets = false;
+};
+
 struct CheckResult {
     std::vector<PoolCount> pools; // the 27 pools, by grade then course
+    // "origin: rule: message [question]" for a question, "pool: message" for a pool.
     std::vector<std::string> errors;
+    // Pools short of the growth targets while those are not enforced.
+    std::vector<std::string> notes;
     std::size_t clipsNeeded = 0;
     std::size_t clipsPresent = 0;
     bool voiceChecked = false;
@@ -33,8 +46,8 @@ struct CheckResult {
 
 class ContentChecker {
 public:
-    // `voiceDir`, when given, is where the clips <clipname>.wav of the grades
-    // that are read aloud must be.
+    static CheckResult Check(const std::vector<BankQuestion>& questions, const CheckOptions& options);
+    // Without a synonym list and growth targets.
     static CheckResult Check(const std::vector<BankQuestion>& questions,
                              const std::optional<std::filesystem::path>& voiceDir);
 };

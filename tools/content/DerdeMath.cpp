@@ -17,7 +17,7 @@ std::string N(std::int64_t value) { return NumberFormat::Int(value); }
 void Tables(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 24 && attempt < 500; ++attempt) {
+    for (int attempt = 0; made < 50 && attempt < 1500; ++attempt) {
         const int a = dice.Range(3, 10);
         const int b = dice.Range(3, 10);
         const int product = a * b;
@@ -34,7 +34,7 @@ void Tables(PoolBuilder& pool) {
 void Division(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 16 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 40 && attempt < 1500; ++attempt) {
         const int divisor = dice.Range(2, 10);
         const int quotient = dice.Range(2, 10);
         const int whole = divisor * quotient;
@@ -46,7 +46,7 @@ void Division(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 10 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 16 && attempt < 800; ++attempt) {
         const int divisor = dice.Range(3, 9);
         const int quotient = dice.Range(2, 9);
         const int rest = dice.Range(1, divisor - 1);
@@ -83,7 +83,7 @@ void Division(PoolBuilder& pool) {
 void NumbersTo1000(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 12 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 40 && attempt < 1500; ++attempt) {
         const int a = dice.Range(120, 800);
         const int b = dice.Range(25, 999 - a);
         const bool add = made % 2 == 0;
@@ -100,7 +100,7 @@ void NumbersTo1000(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 16 && attempt < 600; ++attempt) {
         const int h = dice.Range(1, 9);
         const int t = dice.Range(0, 9);
         const int e = dice.Range(1, 9);
@@ -114,7 +114,7 @@ void NumbersTo1000(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 6 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 12 && attempt < 600; ++attempt) {
         const int n = dice.Range(101, 989);
         if (n % 10 == 5 || n % 10 == 0) {
             continue;
@@ -139,7 +139,7 @@ void Money(PoolBuilder& pool) {
         {"Een boek", "een pen"},       {"Een bal", "een springtouw"}, {"Een ijsje", "een drankje"},
         {"Een strip", "een schrift"},  {"Een knuffel", "een puzzel"}, {"Een brood", "een pak melk"}};
     int made = 0;
-    for (int attempt = 0; made < 6 && attempt < 200; ++attempt) {
+    for (int attempt = 0; made < 16 && attempt < 600; ++attempt) {
         const auto& [first, second] = dice.Pick(items);
         const int a = dice.Range(3, 15);
         const int b = dice.Range(2, 9);
@@ -156,7 +156,7 @@ void Money(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 6 && attempt < 200; ++attempt) {
+    for (int attempt = 0; made < 14 && attempt < 600; ++attempt) {
         const int note = dice.Pick(std::vector<int>{10, 20, 50});
         const int price = dice.Range(2, note - 1);
         const int change = note - price;
@@ -193,7 +193,7 @@ void Clock(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     // Reading the clock in words, from a digital time.
     int made = 0;
-    for (int attempt = 0; made < 10 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 20 && attempt < 600; ++attempt) {
         const int hour = dice.Range(1, 11);
         const int minute = dice.Pick(std::vector<int>{15, 30, 45, 20, 40, 10, 50, 0});
         const std::string right = NumberFormat::ClockWords(hour, minute);
@@ -210,7 +210,7 @@ void Clock(PoolBuilder& pool) {
     }
     // Time later on.
     made = 0;
-    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 16 && attempt < 600; ++attempt) {
         const int hour = dice.Range(8, 17);
         const int minute = dice.Pick(std::vector<int>{0, 15, 30, 45});
         const int later = dice.Pick(std::vector<int>{15, 30, 45, 60, 90});
@@ -248,6 +248,127 @@ void Clock(PoolBuilder& pool) {
     }
 }
 
+
+// Metres, centimetres and millimetres; kilograms and grams; litres and decilitres.
+void Measures(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    struct Mixed {
+        const char* big;
+        const char* small;
+        int factor;
+    };
+    const std::vector<Mixed> mixed = {{"m", "cm", 100}, {"kg", "g", 1000}, {"l", "dl", 10}, {"cm", "mm", 10},
+                                      {"km", "m", 1000}};
+    int made = 0;
+    for (int attempt = 0; made < 30 && attempt < 900; ++attempt) {
+        const Mixed& m = mixed[static_cast<std::size_t>(made) % mixed.size()];
+        const int big = dice.Range(1, 9);
+        const int small = m.factor == 10 ? dice.Range(1, 9) : dice.Range(1, 9) * (m.factor / 10);
+        const int right = big * m.factor + small;
+        Verify((right - small) / m.factor == big && small < m.factor, "mixed units");
+        made += pool.AddNumber("Hoeveel " + std::string(m.small) + " is " + N(big) + " " + m.big + " en " + N(small) +
+                                   " " + m.small + "?",
+                               right, {big * 10 + small, big + small, right + m.factor, big * m.factor * 10 + small},
+                               true, 1, 100000)
+                    ? 1
+                    : 0;
+    }
+    struct Weight {
+        const char* what;
+        int grams;
+    };
+    const std::vector<Weight> weights = {{"Een pak boter", 250}, {"Een reep chocolade", 100}, {"Een appel", 200},
+                                         {"Een zak snoep", 150}, {"Een potje confituur", 450}};
+    for (const auto& w : weights) {
+        for (int count = 2; count <= 4; ++count) {
+            const int total = w.grams * count;
+            pool.AddNumber(std::string(w.what) + " weegt " + N(w.grams) + " g. Hoeveel gram wegen er " + N(count) +
+                               " samen?",
+                           total, {total + w.grams, total - w.grams, w.grams + count, total + 100}, true, 1, 10000);
+        }
+    }
+}
+
+// Simple fractions of a number, and the perimeter of squares and rectangles.
+void FractionsAndShapes(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    const std::vector<std::pair<int, const char*>> unit = {{2, "de helft"}, {3, "een derde"}, {4, "een kwart"},
+                                                           {5, "een vijfde"}, {10, "een tiende"}};
+    int made = 0;
+    for (int attempt = 0; made < 30 && attempt < 900; ++attempt) {
+        const auto& [d, name] = dice.Pick(unit);
+        const int part = dice.Range(3, 20);
+        const int whole = d * part;
+        if (whole > 100) {
+            continue;
+        }
+        Verify(part * d == whole, "unit fraction");
+        const char* thing = dice.Pick(std::vector<const char*>{"knikkers", "kaartjes", "snoepjes", "stickers"});
+        made += pool.AddNumber("Wat is " + std::string(name) + " van " + N(whole) + " " + thing + "?", part,
+                               {whole - part, part + d, whole / 2 == part ? part + 1 : whole / 2, part * 2}, true, 1,
+                               100)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 20 && attempt < 600; ++attempt) {
+        const int l = dice.Range(3, 20);
+        const int w = dice.Range(2, l - 1);
+        const int right = 2 * (l + w);
+        Verify(right / 2 - w == l, "perimeter");
+        made += pool.AddNumber("Een tuintje is " + N(l) + " m lang en " + N(w) + " m breed. Hoeveel meter hek heb je nodig om er rond te gaan?",
+                               right, {l + w, l * w, right + 2, 2 * l + w}, true, 1, 1000)
+                    ? 1
+                    : 0;
+    }
+    for (int side = 3; side <= 12; ++side) {
+        pool.AddNumber("Een vierkant heeft zijden van " + N(side) + " cm. Hoeveel cm is de omtrek?", 4 * side,
+                       {side * side, 2 * side, 4 * side + 4, side + 4}, true, 1, 1000);
+    }
+}
+
+// Sharing and grouping stories with the tables.
+void Stories(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    struct Story {
+        const char* text; // %a groups of %b
+        bool multiply;
+    };
+    const std::vector<Story> stories = {
+        {"In een doos zitten %b eieren. Hoeveel eieren zitten er in %a dozen?", true},
+        {"Een klas heeft %a tafels met elk %b stoelen. Hoeveel stoelen zijn er?", true},
+        {"Een strip kost € %b. Hoeveel euro betaal je voor %a strips?", true},
+        {"Oma verdeelt %c snoepjes eerlijk over %a kleinkinderen. Hoeveel snoepjes krijgt elk kind?", false},
+        {"%c kinderen gaan op uitstap. In elke auto passen %b kinderen. Hoeveel auto's zijn er nodig?", false},
+        {"Een rij heeft %b plantjes. Hoeveel plantjes staan er in %a rijen?", true},
+        {"Een ticket voor het zwembad kost € %b. Hoeveel kosten %a tickets?", true},
+        {"Je legt %c foto's in een album, %b op elke bladzijde. Hoeveel bladzijden vul je?", false}};
+    int made = 0;
+    for (int attempt = 0; made < 32 && attempt < 900; ++attempt) {
+        const Story& story = stories[static_cast<std::size_t>(made) % stories.size()];
+        const int a = dice.Range(3, 9);
+        const int b = dice.Range(3, 9);
+        std::string text = story.text;
+        for (auto [mark, value] : {std::pair<const char*, int>{"%a", a}, {"%b", b}, {"%c", a * b}}) {
+            const auto at = text.find(mark);
+            if (at != std::string::npos) {
+                text.replace(at, 2, std::to_string(value));
+            }
+        }
+        const int right = story.multiply ? a * b : (text.find("auto") != std::string::npos ||
+                                                    text.find("bladzijden") != std::string::npos
+                                                        ? a
+                                                        : b);
+        Verify(story.multiply ? right == a * b : right * (right == a ? b : a) == a * b, "story table");
+        made += pool.AddNumber(text, right,
+                               {story.multiply ? a + b : a * b, right + (story.multiply ? b : 1),
+                                right - (story.multiply ? a : 1), story.multiply ? a * (b + 1) : right + 2},
+                               true, 1, 1000)
+                    ? 1
+                    : 0;
+    }
+}
+
 } // namespace
 
 void DerdeMath::Generate(PoolBuilder& pool) {
@@ -256,6 +377,9 @@ void DerdeMath::Generate(PoolBuilder& pool) {
     NumbersTo1000(pool);
     Money(pool);
     Clock(pool);
+    Measures(pool);
+    FractionsAndShapes(pool);
+    Stories(pool);
 }
 
 } // namespace content

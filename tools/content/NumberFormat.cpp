@@ -57,7 +57,7 @@ std::string NumberFormat::Fraction(int numerator, int denominator) {
 }
 
 std::string NumberFormat::HourWord(int hour) {
-    static const std::array<const char*, 12> kWords = {"een",  "twee",  "drie", "vier", "vijf", "zes",
+    static const std::array<const char*, 12> kWords = {"één",  "twee",  "drie", "vier", "vijf", "zes",
                                                        "zeven", "acht", "negen", "tien", "elf",  "twaalf"};
     const int h = ((hour - 1) % 12 + 12) % 12;
     return kWords.at(static_cast<std::size_t>(h));

@@ -15,7 +15,7 @@ std::string N(std::int64_t value) { return NumberFormat::Int(value); }
 void Products(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 16 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 60 && attempt < 2000; ++attempt) {
         const int a = dice.Range(12, 49);
         const int b = dice.Range(11, 29);
         const int product = a * b;
@@ -27,12 +27,12 @@ void Products(PoolBuilder& pool) {
                     ? 1
                     : 0;
     }
-    for (int n : {15, 25, 35, 45, 65, 85, 95}) {
+    for (int n = 13; n <= 99; n += 2) {
         const int square = n * n;
         pool.AddNumber("Hoeveel is " + N(n) + " × " + N(n) + "?", square, {square + 25, square - 25, square + 100, n * 20},
                        false, 1, 100000);
     }
-    for (int n : {11, 13, 14, 16, 17, 19, 24}) {
+    for (int n = 11; n <= 32; ++n) {
         const int square = n * n;
         pool.AddNumber("Wat is de vierkantswortel van " + N(square) + "?", n, {n + 1, n - 1, square / 2, n + 2}, false,
                        1, 100000);
@@ -46,7 +46,7 @@ void Products(PoolBuilder& pool) {
 void PercentagesAndMoney(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 12 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 36 && attempt < 2000; ++attempt) {
         const int percent = dice.Pick(std::vector<int>{15, 12, 35, 45, 6, 21, 18, 65});
         const int whole = dice.Range(3, 60) * 20;
         if (whole * percent % 100 != 0) {
@@ -61,7 +61,7 @@ void PercentagesAndMoney(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 24 && attempt < 1500; ++attempt) {
         const int bill = dice.Range(24, 180) * 100;
         const int people = dice.Pick(std::vector<int>{3, 4, 5, 6, 8});
         if (bill % (people * 10) != 0) {
@@ -109,7 +109,6 @@ void Puzzles(PoolBuilder& pool) {
         {"Een baksteen weegt 1 kg plus een halve baksteen. Hoeveel kg weegt de baksteen?", 2, {1, 3, 4}},
         {"Een schrift en een pen kosten samen 110 cent. Het schrift kost 100 cent meer dan de pen. Hoeveel cent kost de pen?",
          5, {10, 100, 55}},
-        {"Je hebt 3 appels en neemt er 2 weg. Hoeveel appels heb jij dan?", 2, {1, 3, 5}},
         {"Hoeveel dagen telt een schrikkeljaar?", 366, {365, 364, 360}},
         {"Hoeveel is 12 × 12 − 11 × 11?", 23, {1, 22, 121}},
         {"Hoeveel is 25 × 25 − 24 × 24?", 49, {1, 50, 48}}};
@@ -126,7 +125,7 @@ void Puzzles(PoolBuilder& pool) {
 void Decimals(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 10 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 36 && attempt < 1500; ++attempt) {
         const std::int64_t a = dice.Range(11, 99);   // tenths
         const std::int64_t b = dice.Range(2, 9);     // tenths
         const std::int64_t right = a * b;            // hundredths
@@ -153,6 +152,86 @@ void Decimals(PoolBuilder& pool) {
     }
 }
 
+
+// Mental arithmetic a parent does at the till and at the desk.
+void Mental(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    int made = 0;
+    for (int attempt = 0; made < 30 && attempt < 1500; ++attempt) {
+        const int n = dice.Range(101, 999);
+        const int whole = dice.Pick(std::vector<int>{1000, 2000, 5000});
+        const int right = whole - n;
+        Verify(right + n == whole, "complement");
+        made += pool.AddNumber("Uit het hoofd: hoeveel is " + N(whole) + " − " + N(n) + "?", right,
+                               {right + 10, right - 10, ArithmeticErrors::SubtractSmallFromBig(whole, n), right + 100},
+                               false, 1, 100000)
+                    ? 1
+                    : 0;
+    }
+    for (int base : {2, 3, 5}) {
+        for (int power = 3; power <= (base == 2 ? 12 : base == 3 ? 7 : 5); ++power) {
+            std::int64_t value = 1;
+            for (int i = 0; i < power; ++i) {
+                value *= base;
+            }
+            pool.AddNumber("Hoeveel is " + N(base) + " tot de macht " + N(power) + "?", value,
+                           {value / base, value * base, static_cast<std::int64_t>(base) * power, value + base}, false, 1,
+                           100000000);
+        }
+    }
+    made = 0;
+    for (int attempt = 0; made < 24 && attempt < 1500; ++attempt) {
+        const int percent = dice.Pick(std::vector<int>{10, 15, 20, 25, 30, 40});
+        const int price = dice.Range(4, 60) * 20;
+        if (price * percent % 100 != 0) {
+            continue;
+        }
+        const int sale = price - price * percent / 100;
+        Verify((price - sale) * 100 == price * percent, "sale price");
+        made += pool.AddFirstDistinct("Solden: " + N(percent) + " % korting op " + NumberFormat::Euro(price * 100) +
+                                          ". Wat betaal je?",
+                                      NumberFormat::Euro(sale * 100),
+                                      {NumberFormat::Euro((price - percent) * 100),
+                                       NumberFormat::Euro(price * percent),
+                                       NumberFormat::Euro((price + price * percent / 100) * 100),
+                                       NumberFormat::Euro((sale - 10) * 100)},
+                                      false)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 20 && attempt < 900; ++attempt) {
+        const int litres = dice.Range(30, 60);
+        const int cents = dice.Range(150, 210);
+        const int total = litres * cents;
+        Verify(total / litres == cents, "fuel bill");
+        made += pool.AddFirstDistinct("Je tankt " + N(litres) + " liter aan " + NumberFormat::Euro(cents) +
+                                          " per liter. Hoeveel betaal je?",
+                                      NumberFormat::Euro(total),
+                                      {NumberFormat::Euro(total + 100), NumberFormat::Euro(total - 100),
+                                       NumberFormat::Euro(total + litres), NumberFormat::Euro(total * 10)},
+                                      false)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 16 && attempt < 900; ++attempt) {
+        const int km = dice.Range(6, 40) * 10;
+        const int speed = dice.Pick(std::vector<int>{60, 80, 100, 120});
+        const int minutes = km * 60 / speed;
+        if (km * 60 % speed != 0) {
+            continue;
+        }
+        Verify(minutes * speed == km * 60, "travel time");
+        made += pool.AddNumber("Hoeveel minuten rij je over " + N(km) + " km aan gemiddeld " + N(speed) + " km/u?",
+                               minutes, {km / speed * 60, minutes + 30, minutes - 15 > 0 ? minutes - 15 : minutes + 15,
+                                         km * speed / 60},
+                               false, 1, 100000)
+                    ? 1
+                    : 0;
+    }
+}
+
 } // namespace
 
 void OuderMath::Generate(PoolBuilder& pool) {
@@ -160,6 +239,7 @@ void OuderMath::Generate(PoolBuilder& pool) {
     PercentagesAndMoney(pool);
     Puzzles(pool);
     Decimals(pool);
+    Mental(pool);
 }
 
 } // namespace content

@@ -15,7 +15,34 @@ void Verify(bool condition, const std::string& what) {
     }
 }
 
-PoolBuilder::PoolBuilder(Grade grade, Dice& dice) : grade_(grade), dice_(dice) {}
+PoolBuilder::PoolBuilder(Grade grade, Dice& dice, std::set<std::string>* taken)
+    : grade_(grade), dice_(dice), taken_(taken) {}
+
+std::int64_t PoolBuilder::Ceiling(Grade grade) {
+    return grade == Grade::Kleuter ? 10 : grade == Grade::Eerste ? 20 : 0;
+}
+
+namespace {
+
+// The largest run of digits in a text; grouped thousands do not occur below the ceilings.
+std::int64_t LargestNumber(const std::string& text) {
+    std::int64_t largest = 0;
+    std::int64_t current = -1;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            current = (current < 0 ? 0 : current) * 10 + (c - '0');
+            largest = std::max(largest, current);
+            if (current > 1000000) {
+                return current;
+            }
+        } else {
+            current = -1;
+        }
+    }
+    return largest;
+}
+
+} // namespace
 
 std::size_t PoolBuilder::typedCount() const {
     return static_cast<std::size_t>(
@@ -54,11 +81,19 @@ bool PoolBuilder::Add(const std::string& text, const std::string& right, const s
         }
     }
     const std::string key = FoldCase(Trim(text));
-    if (texts_.count(key) != 0) {
+    if (texts_.count(key) != 0 || (taken_ != nullptr && taken_->count(key) != 0)) {
         return false;
     }
     std::vector<std::string> all{text, right};
     all.insert(all.end(), wrong.begin(), wrong.end());
+    if (const std::int64_t ceiling = Ceiling(grade_); ceiling > 0) {
+        for (const auto& t : all) {
+            if (LargestNumber(t) > ceiling) {
+                throw std::logic_error(std::string(GradeName(grade_)) + " question shows a number above " +
+                                       std::to_string(ceiling) + ": " + text + " / " + t);
+            }
+        }
+    }
     if (IsReadAloud(grade_) && !ClipsFit(all)) {
         return false;
     }
@@ -80,6 +115,9 @@ bool PoolBuilder::Add(const std::string& text, const std::string& right, const s
     question.miniGame = std::all_of(all.begin() + 1, all.end(),
                                     [](const std::string& a) { return Utf8Length(a) <= kMiniAnswerMax; });
     texts_.insert(key);
+    if (taken_ != nullptr) {
+        taken_->insert(key);
+    }
     if (IsReadAloud(grade_)) {
         for (const auto& t : all) {
             clips_.emplace(ClipName(t), SpokenKey(t));
@@ -102,6 +140,28 @@ bool PoolBuilder::AddFirstDistinct(const std::string& text, const std::string& r
         throw std::logic_error("fewer than three distinct wrong answers: " + text);
     }
     return Add(text, right, wrong, typeable);
+}
+
+bool PoolBuilder::AddBiggestOrSmallest(int low, int high, bool biggest, bool typeable) {
+    std::vector<int> numbers;
+    while (numbers.size() < 4) {
+        const int n = dice_.Range(low, high);
+        if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) {
+            numbers.push_back(n);
+        }
+    }
+    const int right = biggest ? *std::max_element(numbers.begin(), numbers.end())
+                              : *std::min_element(numbers.begin(), numbers.end());
+    std::vector<std::string> wrong;
+    for (int n : numbers) {
+        if (n != right) {
+            wrong.push_back(NumberFormat::Int(n));
+        }
+    }
+    return Add(std::string("Welk getal is het ") + (biggest ? "grootst" : "kleinst") + ": " +
+                   NumberFormat::Int(numbers[0]) + ", " + NumberFormat::Int(numbers[1]) + ", " +
+                   NumberFormat::Int(numbers[2]) + " of " + NumberFormat::Int(numbers[3]) + "?",
+               NumberFormat::Int(right), wrong, typeable);
 }
 
 std::vector<std::int64_t> PoolBuilder::PickWrong(std::int64_t right, std::vector<std::int64_t> candidates,

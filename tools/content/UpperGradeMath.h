@@ -14,6 +14,8 @@ public:
     static void LargeNumbers(PoolBuilder& pool, int level);
     static void AreaAndPerimeter(PoolBuilder& pool, int level);
     static void OrderOfOperations(PoolBuilder& pool, int level);
+    // Money with cents, speed and time, averages, durations.
+    static void Everyday(PoolBuilder& pool, int level);
 };
 
 } // namespace content

@@ -19,7 +19,7 @@ std::string N(std::int64_t value) { return NumberFormat::Int(value); }
 void WrittenArithmetic(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 12 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 36 && attempt < 1500; ++attempt) {
         const int a = dice.Range(1200, 6999);
         const int b = dice.Range(300, 9999 - a);
         const int sum = a + b;
@@ -35,7 +35,7 @@ void WrittenArithmetic(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 12 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 36 && attempt < 1500; ++attempt) {
         const int a = dice.Range(2000, 9999);
         const int b = dice.Range(300, a - 200);
         const int difference = a - b;
@@ -51,7 +51,7 @@ void WrittenArithmetic(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 10 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 30 && attempt < 1500; ++attempt) {
         const int a = dice.Range(23, 899);
         const int digit = dice.Range(3, 9);
         const int product = a * digit;
@@ -67,7 +67,7 @@ void WrittenArithmetic(PoolBuilder& pool) {
                     : 0;
     }
     made = 0;
-    for (int attempt = 0; made < 8 && attempt < 400; ++attempt) {
+    for (int attempt = 0; made < 24 && attempt < 1500; ++attempt) {
         const int divisor = dice.Range(2, 9);
         const int quotient = dice.Range(102, 999 / divisor + 100);
         const int whole = quotient * divisor;
@@ -91,7 +91,7 @@ void WrittenArithmetic(PoolBuilder& pool) {
 void NumbersTo10000(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 8 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 16 && attempt < 600; ++attempt) {
         const int n = dice.Range(1001, 9899);
         const bool hundreds = made % 2 == 0;
         const int unit = hundreds ? 100 : 1000;
@@ -114,7 +114,7 @@ void NumbersTo10000(PoolBuilder& pool) {
                        20000);
     }
     made = 0;
-    for (int attempt = 0; made < 6 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 12 && attempt < 600; ++attempt) {
         const int d = dice.Range(1, 9);
         const int h = dice.Range(0, 9);
         const int t = dice.Range(0, 9);
@@ -132,7 +132,7 @@ void NumbersTo10000(PoolBuilder& pool) {
 void Fractions(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
-    for (int attempt = 0; made < 12 && attempt < 300; ++attempt) {
+    for (int attempt = 0; made < 24 && attempt < 900; ++attempt) {
         const int denominator = dice.Pick(std::vector<int>{2, 3, 4, 5, 10});
         const int numerator = dice.Range(1, denominator - 1);
         const int part = dice.Range(2, 10);
@@ -227,6 +227,133 @@ void Measures(PoolBuilder& pool) {
     }
 }
 
+
+// Prices with cents, written the Belgian way: "€ 12,75".
+void Money(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    auto euros = [&](std::int64_t right, std::vector<std::int64_t> candidates) {
+        const auto wrong = pool.PickWrong(right, std::move(candidates), 5, 100000);
+        return std::vector<std::string>{NumberFormat::Euro(wrong[0]), NumberFormat::Euro(wrong[1]),
+                                        NumberFormat::Euro(wrong[2])};
+    };
+    const std::vector<const char*> shop = {"Een brood", "Een pak melk", "Een doos koekjes", "Een fles water",
+                                           "Een zak appels", "Een kaas", "Een pot choco", "Een pak rijst"};
+    int made = 0;
+    for (int attempt = 0; made < 24 && attempt < 900; ++attempt) {
+        const char* first = dice.Pick(shop);
+        const char* second = dice.Pick(shop);
+        const int a = dice.Range(12, 95) * 5;
+        const int b = dice.Range(12, 95) * 5;
+        if (std::string(first) == second || (a % 100 + b % 100) < 100) {
+            continue; // only sums where the cents make a euro more
+        }
+        std::string other = second;
+        other[0] = static_cast<char>(other[0] - 'A' + 'a');
+        const int total = a + b;
+        Verify(total - a == b, "price with cents");
+        made += pool.Add(std::string(first) + " kost " + NumberFormat::Euro(a) + " en " + other + " kost " +
+                             NumberFormat::Euro(b) + ". Hoeveel betaal je samen?",
+                         NumberFormat::Euro(total),
+                         euros(total, {total - 100, total + 100, total - 10, total + 10}), false)
+                    ? 1
+                    : 0;
+    }
+    made = 0;
+    for (int attempt = 0; made < 20 && attempt < 900; ++attempt) {
+        const int note = dice.Pick(std::vector<int>{2000, 5000});
+        const int price = dice.Range(150, note / 5 - 10) * 5;
+        const int change = note - price;
+        if (price % 100 == 0) {
+            continue;
+        }
+        Verify(change + price == note, "change with cents");
+        made += pool.Add("Je koopt iets van " + NumberFormat::Euro(price) + " en betaalt met een briefje van " +
+                             NumberFormat::Euro(note) + ". Hoeveel krijg je terug?",
+                         NumberFormat::Euro(change), euros(change, {change + 100, change - 100, change + 10, price}),
+                         false)
+                    ? 1
+                    : 0;
+    }
+}
+
+// Journeys on the 24-hour clock.
+void Clock(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    const std::vector<const char*> trips = {"De trein", "De bus", "Het vliegtuig", "De tram", "De boot"};
+    int made = 0;
+    for (int attempt = 0; made < 30 && attempt < 900; ++attempt) {
+        const int hour = dice.Range(7, 20);
+        const int minute = dice.Range(0, 11) * 5;
+        const int duration = dice.Range(4, 23) * 5;
+        const int total = hour * 60 + minute + duration;
+        const int h = total / 60;
+        const int m = total % 60;
+        if (h > 23 || minute + duration < 60) {
+            continue; // the hour changes: that is the step to practise
+        }
+        Verify(h * 60 + m - (hour * 60 + minute) == duration, "arrival");
+        const char* trip = dice.Pick(trips);
+        made += pool.AddFirstDistinct(std::string(trip) + " vertrekt om " + NumberFormat::Digital(hour, minute) +
+                                          " en rijdt " + N(duration) + " minuten. Hoe laat komt " +
+                                          (std::string(trip) == "Het vliegtuig" ? "het" : "hij") + " aan?",
+                                      NumberFormat::Digital(h, m),
+                                      {NumberFormat::Digital(hour, (minute + duration) % 60),
+                                       NumberFormat::Digital(h + 1, m), NumberFormat::Digital(h, (m + 10) % 60),
+                                       NumberFormat::Digital(h - 1 >= hour ? h - 1 : h + 2, m)},
+                                      false)
+                    ? 1
+                    : 0;
+    }
+    for (int hour = 13; hour <= 23; ++hour) {
+        const int minute = (hour % 4) * 15;
+        const std::string right = NumberFormat::ClockWords(hour - 12, minute);
+        pool.AddFirstDistinct("Het is " + NumberFormat::Digital(hour, minute) + ". Hoe zeg je dat?", right,
+                              {NumberFormat::ClockWords(hour - 13, minute), NumberFormat::ClockWords(hour - 11, minute),
+                               NumberFormat::ClockWords(hour - 12, (minute + 30) % 60),
+                               NumberFormat::ClockWords(hour - 10, minute)},
+                              false);
+    }
+}
+
+// Areas of floors and gardens, and multiplication stories.
+void Stories(PoolBuilder& pool) {
+    Dice& dice = pool.dice();
+    int made = 0;
+    for (int attempt = 0; made < 20 && attempt < 600; ++attempt) {
+        const int l = dice.Range(3, 12);
+        const int w = dice.Range(2, l);
+        const int area = l * w;
+        Verify(area / l == w, "floor area");
+        made += pool.AddNumber("Een kamer is " + N(l) + " m lang en " + N(w) + " m breed. Hoeveel m² is de vloer?",
+                               area, {2 * (l + w), l + w, area + l, area - w}, true, 1, 10000)
+                    ? 1
+                    : 0;
+    }
+    const std::vector<const char*> stories = {
+        "Een school heeft %a klassen van %b leerlingen. Hoeveel leerlingen zijn er?",
+        "Een boer zet %a rijen van %b kolen. Hoeveel kolen staan er?",
+        "Een bus rijdt elke dag %b km. Hoeveel km rijdt hij in %a dagen?",
+        "In een zaal staan %a rijen van %b stoelen. Hoeveel stoelen zijn er?",
+        "Een doos bevat %b potloden. Hoeveel potloden zitten er in %a dozen?"};
+    made = 0;
+    for (int attempt = 0; made < 25 && attempt < 900; ++attempt) {
+        const char* pattern = stories[static_cast<std::size_t>(made) % stories.size()];
+        const int a = dice.Range(6, 30);
+        const int b = dice.Range(12, 48);
+        std::string text = pattern;
+        text.replace(text.find("%a"), 2, N(a));
+        text.replace(text.find("%b"), 2, N(b));
+        const int right = a * b;
+        Verify(right / a == b, "story product");
+        made += pool.AddNumber(text, right,
+                               {a + b, right + a, right - b, ArithmeticErrors::MultiplyWithoutCarry(b, a % 10),
+                                right + 10},
+                               true, 1, 100000)
+                    ? 1
+                    : 0;
+    }
+}
+
 } // namespace
 
 void VierdeMath::Generate(PoolBuilder& pool) {
@@ -234,6 +361,9 @@ void VierdeMath::Generate(PoolBuilder& pool) {
     NumbersTo10000(pool);
     Fractions(pool);
     Measures(pool);
+    Money(pool);
+    Clock(pool);
+    Stories(pool);
 }
 
 } // namespace content

@@ -12,6 +12,7 @@ void VijfdeMath::Generate(PoolBuilder& pool) {
     UpperGradeMath::LargeNumbers(pool, 5);
     UpperGradeMath::AreaAndPerimeter(pool, 5);
     UpperGradeMath::OrderOfOperations(pool, 5);
+    UpperGradeMath::Everyday(pool, 5);
 }
 
 } // namespace content

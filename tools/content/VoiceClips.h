@@ -15,6 +15,10 @@ struct VoiceClip {
 
 class VoiceClips {
 public:
+    // The clips are Ogg Vorbis: a tenth of the size of WAV, and the engine reads
+    // an Ogg clip's length from its pages, with no audio device (headless runs).
+    static constexpr const char* kExtension = ".ogg";
+
     // Sorted by name; the first text met for a name is the one spoken (the
     // checker makes sure all texts sharing a name sound alike). Texts without
     // a clip name are left out: the game can never look them up.

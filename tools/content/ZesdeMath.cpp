@@ -87,6 +87,7 @@ void ZesdeMath::Generate(PoolBuilder& pool) {
     UpperGradeMath::LargeNumbers(pool, 6);
     UpperGradeMath::AreaAndPerimeter(pool, 6);
     UpperGradeMath::OrderOfOperations(pool, 6);
+    UpperGradeMath::Everyday(pool, 6);
     Circles(pool);
     Volume(pool);
     Negatives(pool);

@@ -1,6 +1,7 @@
 // verapolo_content: reads the question files, adds the generated arithmetic,
-// and writes the bank JSON (--out) and/or checks the whole bank (--check);
-// --translation DIR checks the interface texts (keys.txt and nl.json).
+// and writes the bank JSON (--out) and/or checks the whole bank (--check, with
+// the growth targets as errors under --targets); --translation DIR checks the
+// interface texts (keys.txt and nl.json).
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -17,7 +18,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: verapolo_content --content DIR [--out BANK.json] [--check] [--voice-dir DIR] [--seed N]\n"
+    std::cerr << "usage: verapolo_content --content DIR [--out BANK.json] [--check [--targets]] [--voice-dir DIR] "
+                 "[--seed N]\n"
                  "       verapolo_content --translation DIR\n";
     return 2;
 }
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> translationDir;
     std::uint64_t seed = content::MathGenerator::kDefaultSeed;
     bool check = false;
+    bool targets = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -39,8 +42,8 @@ int main(int argc, char** argv) {
             }
             return std::string(argv[++i]);
         };
-        if (arg == "--check") {
-            check = true;
+        if (arg == "--check" || arg == "--targets") {
+            (arg == "--check" ? check : targets) = true;
             continue;
         }
         const auto v = value();
@@ -112,7 +115,18 @@ int main(int argc, char** argv) {
         std::cout << "Wrote " << questions.size() << " questions to " << out->string() << "\n";
     }
     if (check) {
-        const auto result = content::ContentChecker::Check(questions, voiceDir);
+        content::CheckOptions options;
+        options.voiceDir = voiceDir;
+        options.growthTargets = targets;
+        std::vector<std::string> listErrors;
+        options.synonyms = content::SynonymList::Read(*contentDir / "synonyms.txt", listErrors);
+        for (const auto& error : listErrors) {
+            std::cerr << "error: " << error << "\n";
+        }
+        if (!listErrors.empty()) {
+            return 1;
+        }
+        const auto result = content::ContentChecker::Check(questions, options);
         std::cout << result.Report();
         status = result.ok() ? 0 : 1;
     }

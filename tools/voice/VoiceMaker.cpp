@@ -63,7 +63,8 @@ VoiceMaker::VoiceMaker(VoiceSettings settings, std::filesystem::path outDir, uns
 std::string VoiceMaker::Speak(const content::VoiceClip& clip, const std::filesystem::path& work) const {
     const auto textFile = work / (clip.name + ".txt");
     const auto raw = work / (clip.name + ".raw.wav");
-    const auto levelled = work / (clip.name + ".wav");
+    const std::string file = clip.name + content::VoiceClips::kExtension;
+    const auto levelled = work / file;
     {
         // The text goes through a file: it can never be taken for an option.
         std::ofstream out(textFile, std::ios::binary | std::ios::trunc);
@@ -79,22 +80,22 @@ std::string VoiceMaker::Speak(const content::VoiceClip& clip, const std::filesys
     if (spoken != 0) {
         return "espeak-ng failed (" + std::to_string(spoken) + ") for \"" + clip.spoken + "\"";
     }
-    // Mono 16-bit at one rate; the synthesiser's silence trimmed at both ends
-    // (the game waits for the whole clip before the next text), peaks at -1 dB,
-    // then a little air before and after.
+    // Mono at one rate, compressed; the synthesiser's silence trimmed at both
+    // ends (the game waits for the whole clip before the next text), peaks at
+    // -1 dB, then a little air before and after.
     const int processed = ProcessRunner::Run(
-        {settings_.sox.string(), raw.string(), "-r", std::to_string(settings_.sampleRate), "-c", "1", "-b", "16",
-         levelled.string(), "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
-         "gain", "-n", "-1", "pad", "0.1", "0.25"});
+        {settings_.sox.string(), raw.string(), "-r", std::to_string(settings_.sampleRate), "-c", "1", "-C",
+         std::to_string(settings_.quality), levelled.string(), "silence", "1", "0.02", "0.5%", "reverse", "silence",
+         "1", "0.02", "0.5%", "reverse", "gain", "-n", "-1", "pad", "0.1", "0.25"});
     if (processed != 0) {
         return "sox failed (" + std::to_string(processed) + ") for \"" + clip.spoken + "\"";
     }
     std::error_code ec;
-    std::filesystem::rename(levelled, outDir_ / (clip.name + ".wav"), ec);
+    std::filesystem::rename(levelled, outDir_ / file, ec);
     std::filesystem::remove(textFile, ec);
     std::filesystem::remove(raw, ec);
     if (ec) {
-        return "cannot place " + clip.name + ".wav: " + ec.message();
+        return "cannot place " + file + ": " + ec.message();
     }
     return {};
 }
@@ -114,7 +115,7 @@ MakeResult VoiceMaker::Make(const std::vector<content::VoiceClip>& clips) const 
         const auto known = before.find(clip.name);
         std::error_code ec;
         if (known != before.end() && known->second == clip.spoken &&
-            std::filesystem::is_regular_file(outDir_ / (clip.name + ".wav"), ec)) {
+            std::filesystem::is_regular_file(outDir_ / (clip.name + content::VoiceClips::kExtension), ec)) {
             after[clip.name] = clip.spoken;
             ++result.kept;
         } else {
@@ -150,10 +151,15 @@ MakeResult VoiceMaker::Make(const std::vector<content::VoiceClip>& clips) const 
         if (after.count(name) == 0 &&
             std::none_of(clips.begin(), clips.end(), [&](const content::VoiceClip& c) { return c.name == name; })) {
             std::error_code ec;
-            if (std::filesystem::remove(outDir_ / (name + ".wav"), ec)) {
+            if (std::filesystem::remove(outDir_ / (name + content::VoiceClips::kExtension), ec)) {
                 ++result.removed;
             }
         }
+    }
+    // Clips of this tool in the earlier WAV format: the game would find them first.
+    for (const auto& [name, spoken] : before) {
+        std::error_code ec;
+        std::filesystem::remove(outDir_ / (name + ".wav"), ec);
     }
     std::error_code ec;
     std::filesystem::remove_all(work, ec);

@@ -1,5 +1,5 @@
 #pragma once
-// Speaks the voice-over clips into <out>/<name>.wav, several at a time.
+// Speaks the voice-over clips into <out>/<name>.ogg, several at a time.
 // A manifest in the output folder remembers what each clip says and with
 // which settings it was made, so a rebuild only speaks what changed and
 // removes the clips that are no longer needed.

@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ int NullPlatform::AdvanceSeconds(double seconds) {
 }
 
 Renderer* NullPlatform::OffscreenRenderer() {
-    if (!renderer_) renderer_ = Renderer::CreateOffscreen(options_.width, options_.height);
+    if (!renderer_) renderer_ = SdlRenderer::CreateOffscreen(options_.width, options_.height);
     return renderer_.get();
 }
 

@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/SdlKeys.h"
+#include "engine/backend/sdl/SdlMixerAudioDevice.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -53,7 +56,8 @@ bool SdlPlatform::Open(const Options& options) {
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+    const std::string title = options.title.empty() ? Application::ProductName() : options.title;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("SdlPlatform: cannot open a window: ") + SDL_GetError());
@@ -68,7 +72,7 @@ bool SdlPlatform::Open(const Options& options) {
             Log::Info("SdlPlatform: no window icon at " + file.string());
         }
     }
-    renderer_ = Renderer::CreateForWindow(window_);
+    renderer_ = SdlRenderer::CreateForWindow(window_);
     if (!renderer_) return false;
     SDL_StartTextInput();
     Screen::SetSize(renderer_->Width(), renderer_->Height());
@@ -77,7 +81,7 @@ bool SdlPlatform::Open(const Options& options) {
     Log::Info("SdlPlatform: window " + std::to_string(renderer_->Width()) + "x" + std::to_string(renderer_->Height()) +
               " on " + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + ", " +
               Application::OperatingSystem());
-    if (options.audio) AudioDevice::SetCurrent(AudioDevice::OpenDesktop());
+    if (options.audio) AudioDevice::SetCurrent(SdlMixerAudioDevice::OpenOrRecord());
     return true;
 }
 
@@ -171,7 +175,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& ev) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-            e.key = static_cast<int>(ev.key.keysym.sym);
+            e.key = static_cast<int>(SdlKeys::FromSdl(ev.key.keysym.sym));
             Input::Push(e);
             break;
         case SDL_APP_WILLENTERBACKGROUND:

@@ -13,13 +13,15 @@
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace engine {
 
 class SdlPlatform {
 public:
     struct Options {
-        std::string title = "Verapolo";
+        // Empty: the product name (Application::ProductName).
+        std::string title;
         // Picture for the window's title bar and task bar, relative to the
         // assets root; none when empty or missing.
         std::string icon;

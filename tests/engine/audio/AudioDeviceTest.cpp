@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/backend/sdl/SdlMixerAudioDevice.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

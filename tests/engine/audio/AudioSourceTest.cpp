@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using Action = AudioRecord::Action;

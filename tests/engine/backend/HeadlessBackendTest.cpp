@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace enginetest;

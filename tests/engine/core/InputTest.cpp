@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <SDL_keycode.h>
-
-#include "support/EngineFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -78,7 +76,7 @@ TEST_F(InputTest, KeysTextBackAndWindowEvents) {
     text.text = "é";
     Input::Push(text);
     InputEvent esc = Ev(T::KeyDown);
-    esc.key = SDLK_ESCAPE;
+    esc.key = static_cast<int>(KeyCode::Escape);
     Input::Push(esc);
     InputEvent resize = Ev(T::Resize);
     resize.width = 800;
@@ -96,7 +94,7 @@ TEST_F(InputTest, KeysTextBackAndWindowEvents) {
     Frames(1);
     EXPECT_EQ(Input::inputString(), "");
     EXPECT_FALSE(Input::BackPressed());
-    EXPECT_TRUE(Input::GetKey(SDLK_ESCAPE));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(Engine::IsQuitting());
 }

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace enginetest;

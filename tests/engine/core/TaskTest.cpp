@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "support/EngineFixture.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Drawable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
-#include "engine/render/Renderer.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -80,7 +80,7 @@ TEST_F(TaskTest, EndOfFrameRunsAfterDrawing) {
         void Draw(Renderer&) override { j->push_back("draw"); }
         void LateUpdate() override { j->push_back("late"); }
     };
-    auto renderer = Renderer::CreateOffscreen(32, 32);
+    auto renderer = SdlRenderer::CreateOffscreen(32, 32);
     ASSERT_NE(renderer, nullptr);
     Engine::SetRenderer(renderer.get());
 

@@ -26,10 +26,12 @@ TEST(Application, OnlyPlainWebAddressesAreOpened) {
     for (const Case& c : cases) EXPECT_EQ(Application::IsOpenableURL(c.url), c.opens) << c.url;
 }
 
-TEST(Application, DataLivesUnderXdgDataHomeUnlessADirectoryIsGiven) {
+TEST(Application, DataLivesUnderXdgDataHomeInTheProductsNameUnlessADirectoryIsGiven) {
     platformtest::TempDir dir;
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
+    Application::SetProductName("Verapolo");
+    EXPECT_EQ(Application::ProductName(), "Verapolo");
     const auto previous = Application::PersistentDataPath();
 
     setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
@@ -45,4 +47,5 @@ TEST(Application, DataLivesUnderXdgDataHomeUnlessADirectoryIsGiven) {
     else
         unsetenv("XDG_DATA_HOME");
     Application::SetPersistentDataPath(previous);
+    Application::SetProductName("");
 }

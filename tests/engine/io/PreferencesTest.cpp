@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 using engine::Preferences;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "support/TempDir.h"
 
 using engine::Log;
 using engine::Resources;

@@ -1,9 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "support/TempDir.h"
-#include "engine/render/Renderer.h"
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/render/TextRenderer.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -21,20 +25,23 @@ int CountDifferent(const PixelImage& image, const RectF& region, Color from) {
 // 30×30: 10-pixel red corners, green elsewhere.
 SpritePtr CornerSprite() {
     auto sprite = Sprite::Solid("corners", 30, 30, 0, 255, 0);
-    SDL_Surface* s = sprite->Surface();
-    const Uint32 red = SDL_MapRGBA(s->format, 255, 0, 0, 255);
     for (int cy : {0, 20})
-        for (int cx : {0, 20}) {
-            SDL_Rect r{cx, cy, 10, 10};
-            SDL_FillRect(s, &r, red);
-        }
+        for (int cx : {0, 20})
+            for (int y = cy; y < cy + 10; ++y)
+                for (int x = cx; x < cx + 10; ++x) {
+                    std::uint8_t* p = sprite->MutablePixels() + y * sprite->Pitch() + x * 4;
+                    p[0] = 255;
+                    p[1] = 0;
+                    p[2] = 0;
+                    p[3] = 255;
+                }
     sprite->border = {10, 10, 10, 10};
     return sprite;
 }
 } // namespace
 
 TEST(OffscreenRender, SpriteAndTextShowWhereTheyWereDrawnAndSaveAsPng) {
-    auto renderer = Renderer::CreateOffscreen(320, 120);
+    auto renderer = SdlRenderer::CreateOffscreen(320, 120);
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->Width(), 320);
     EXPECT_EQ(renderer->Height(), 120);
@@ -65,7 +72,7 @@ TEST(OffscreenRender, SpriteAndTextShowWhereTheyWereDrawnAndSaveAsPng) {
 }
 
 TEST(OffscreenRender, ClippingRotationAndNineSlice) {
-    auto renderer = Renderer::CreateOffscreen(200, 200);
+    auto renderer = SdlRenderer::CreateOffscreen(200, 200);
     ASSERT_NE(renderer, nullptr);
     auto white = Sprite::Solid("white", 4, 4, 255, 255, 255);
 
@@ -130,11 +137,10 @@ TEST(TextRenderer, WrapsToWidthAndDrawsDutchDiacritics) {
     // The marks of é, ë and ï are drawn: each letter has more ink than its plain form.
     auto ink = [&](const char* s) {
         auto sp = text.Render(s, style);
-        const SDL_Surface* surf = sp->Surface();
         int n = 0;
-        for (int y = 0; y < surf->h; ++y)
-            for (int x = 0; x < surf->w; ++x)
-                if (static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4 + 3] > 128) ++n;
+        for (int y = 0; y < sp->height; ++y)
+            for (int x = 0; x < sp->width; ++x)
+                if (sp->PixelAt(x, y).a > 128) ++n;
         return n;
     };
     EXPECT_GT(ink("é"), ink("e"));
@@ -143,12 +149,11 @@ TEST(TextRenderer, WrapsToWidthAndDrawsDutchDiacritics) {
 }
 
 TEST(OffscreenRender, QualityLevelsSwitchSmoothScalingOfPictures) {
-    auto renderer = Renderer::CreateOffscreen(100, 100);
+    auto renderer = SdlRenderer::CreateOffscreen(100, 100);
     ASSERT_NE(renderer, nullptr);
     // 2×2 checker, blown up 50 times.
     auto checker = Sprite::Solid("checker", 2, 2, 0, 0, 0);
-    SDL_Surface* s = checker->Surface();
-    for (int i : {0, 3}) static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    for (int i : {0, 3}) std::fill_n(checker->MutablePixels() + i * 4, 4, std::uint8_t{255});
     auto greys = [&](int level) {
         renderer->BeginFrame(kBackground);
         renderer->SetQuality(RenderQuality::ForLevel(level));
@@ -173,7 +178,7 @@ TEST(OffscreenRender, QualityLevelsSwitchSmoothScalingOfPictures) {
 }
 
 TEST(OffscreenRender, ATranslucentRoundedRectangleBlendsOnceEverywhereAndCutsItsCorners) {
-    auto renderer = Renderer::CreateOffscreen(200, 120);
+    auto renderer = SdlRenderer::CreateOffscreen(200, 120);
     ASSERT_NE(renderer, nullptr);
     const Color glass{255, 255, 255, 128};
     renderer->BeginFrame(kBackground);
@@ -203,11 +208,11 @@ TEST(OffscreenRender, ATranslucentRoundedRectangleBlendsOnceEverywhereAndCutsIts
 
 // Opaque and one-coloured pictures take faster ways; what shows must not change.
 TEST(OffscreenRender, TintsHolesAndTranslucencyShowTheSameWhicheverWayAPictureIsDrawn) {
-    auto renderer = Renderer::CreateOffscreen(120, 40);
+    auto renderer = SdlRenderer::CreateOffscreen(120, 40);
     ASSERT_NE(renderer, nullptr);
     auto white = Sprite::Solid("white", 4, 4, 255, 255, 255);
     auto holed = Sprite::Solid("holed", 2, 1, 255, 255, 255);
-    static_cast<Uint32*>(holed->Surface()->pixels)[1] = 0; // right half transparent
+    std::fill_n(holed->MutablePixels() + 4, 4, std::uint8_t{0}); // right half transparent
     const Color halfRed{255, 0, 0, 128};
     // SDL's blend: source × alpha + destination × (1 − alpha), per channel.
     auto blend = [](Color src, Color dst) {
@@ -243,23 +248,29 @@ TEST(OffscreenRender, TintsHolesAndTranslucencyShowTheSameWhicheverWayAPictureIs
 // must look like SDL's own scaled, tinted copy, and must not pile up.
 TEST(OffscreenRender, PreparedCopiesOfScaledTintedPartsMatchSdlAndAreDroppedWhenUnused) {
     auto gradient = Sprite::Solid("gradient", 8, 8, 0, 0, 0);
-    SDL_Surface* s = gradient->Surface();
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            static_cast<Uint32*>(s->pixels)[y * 8 + x] =
-                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 32), static_cast<Uint8>(y * 32), 200, static_cast<Uint8>(255 - x * 16));
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* p = gradient->MutablePixels() + y * gradient->Pitch() + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 32);
+            p[1] = static_cast<std::uint8_t>(y * 32);
+            p[2] = 200;
+            p[3] = static_cast<std::uint8_t>(255 - x * 16);
+        }
+    // SDL's own copy below is made from the same pixels.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(gradient->MutablePixels(), 8, 8, 32, gradient->Pitch(),
+                                                        SDL_PIXELFORMAT_RGBA32);
     const RectF src{2, 1, 4, 6}, dst{10.6f, 5.3f, 50.8f, 33.2f};
     const Color tint{200, 100, 50, 180};
 
     for (int level : {0, 4}) {
-        auto ours = Renderer::CreateOffscreen(80, 50);
+        auto ours = SdlRenderer::CreateOffscreen(80, 50);
         ours->BeginFrame(kBackground);
         ours->SetQuality(RenderQuality::ForLevel(level));
         ours->DrawSpriteRegion(*gradient, src, dst, tint);
         ours->EndFrame();
-        EXPECT_EQ(gradient->BakedCount(), 1u);
+        EXPECT_EQ(SdlSpriteTextures::BakedCount(*gradient), 1u);
 
-        auto sdl = Renderer::CreateOffscreen(80, 50);
+        auto sdl = SdlRenderer::CreateOffscreen(80, 50);
         sdl->BeginFrame(kBackground);
         SDL_Texture* t = SDL_CreateTextureFromSurface(sdl->Native(), s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -285,11 +296,12 @@ TEST(OffscreenRender, PreparedCopiesOfScaledTintedPartsMatchSdlAndAreDroppedWhen
     }
 
     // A fading part makes a new copy per frame; those not drawn again are dropped.
-    auto renderer = Renderer::CreateOffscreen(80, 50);
+    auto renderer = SdlRenderer::CreateOffscreen(80, 50);
     for (int frame = 0; frame < 300; ++frame) {
         renderer->BeginFrame(kBackground);
         renderer->DrawSpriteRegion(*gradient, src, dst, tint.WithAlpha(static_cast<float>(frame) / 300.0f));
         renderer->EndFrame();
     }
-    EXPECT_LE(gradient->BakedCount(), 100u);
+    EXPECT_LE(SdlSpriteTextures::BakedCount(*gradient), 100u);
+    SDL_FreeSurface(s);
 }

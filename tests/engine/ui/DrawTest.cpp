@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "UiFixture.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -23,7 +23,7 @@ protected:
         UiTest::SetUp();
         Screen::SetSize(640, 360);
         canvas->GetComponent<Canvas>()->referenceResolution = {640, 360}; // scale 1
-        renderer = Renderer::CreateOffscreen(640, 360);
+        renderer = SdlRenderer::CreateOffscreen(640, 360);
         ASSERT_NE(renderer, nullptr);
         Engine::SetRenderer(renderer.get());
         Engine::SetClearColor(kClear);

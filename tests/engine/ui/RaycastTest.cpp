@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIQuery.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using uitest::UiTest;

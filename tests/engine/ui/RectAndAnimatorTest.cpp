@@ -1,14 +1,15 @@
 // Rect shorthands and the safe area as the screen sees them, and animation
 // parameters driving tween clips on the engine clock.
 #include <vector>
+#include <nlohmann/json.hpp>
 
+#include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UIQuery.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using uitest::UiTest;

@@ -76,10 +76,10 @@ protected:
         engine::Input::Push(e);
         Frames(1);
     }
-    static void Key(int key) {
+    static void Key(engine::KeyCode key) {
         engine::InputEvent e;
         e.type = engine::InputEvent::Type::KeyDown;
-        e.key = key;
+        e.key = static_cast<int>(key);
         engine::Input::Push(e);
         Frames(1);
         e.type = engine::InputEvent::Type::KeyUp;

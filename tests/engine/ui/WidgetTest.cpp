@@ -1,11 +1,11 @@
 // The widgets as a child uses them, through the pointer and keyboard input
 // queue: typing into a field, dragging a slider, picking in a group of
 // toggles and from a drop-down list, scrolling a list.
-#include <SDL_keycode.h>
-
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
+#include "UiFixture.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "UiFixture.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -60,10 +59,10 @@ TEST_F(Field, TypingNeedsFocusAndStopsAtTheCharacterLimit) {
     EXPECT_EQ(text->text(), "Zo\u00eb\u00efs");
     Type("x");
     EXPECT_EQ(field->text(), "Zo\u00eb\u00efs") << "full field takes nothing more";
-    Key(SDLK_BACKSPACE);
-    Key(SDLK_BACKSPACE);
+    Key(engine::KeyCode::Backspace);
+    Key(engine::KeyCode::Backspace);
     EXPECT_EQ(field->text(), "Zo\u00eb") << "backspace removes whole characters";
-    Key(SDLK_RETURN);
+    Key(engine::KeyCode::Return);
     EXPECT_FALSE(field->isFocused());
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], "Zo\u00eb");
@@ -77,7 +76,7 @@ TEST_F(Field, PressInTheTextPutsTheCaretThere) {
     Type("<");
     EXPECT_EQ(field->text(), "<Maite");
     Click({690, 140}); // far right of the last letter
-    Key(SDLK_BACKSPACE);
+    Key(engine::KeyCode::Backspace);
     Type("\u00e9");
     EXPECT_EQ(field->text(), "<Mait\u00e9");
     // Just after "<Ma" (the text starts 10 pixels into the field).

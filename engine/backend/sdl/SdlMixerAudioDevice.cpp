@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/backend/sdl/SdlMixerAudioDevice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,13 +6,61 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 constexpr int kInitialChannels = 16;
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * std::max(1, channels);
+    if (frequency <= 0 || bytesPerFrame <= 0) return 0;
+    return static_cast<float>(bytes / static_cast<Uint32>(bytesPerFrame)) / static_cast<float>(frequency);
+}
+
+// A clip's samples decoded for the open mixer.
+class MixerChunk : public AudioClip::Decoded {
+public:
+    explicit MixerChunk(Mix_Chunk* chunk) : chunk(chunk) {}
+    ~MixerChunk() override { Mix_FreeChunk(chunk); }
+    Mix_Chunk* chunk;
+};
+
+// Decoded on first play (Mix_LoadWAV); the length is then taken from the samples.
+Mix_Chunk* ChunkOf(AudioClip& clip) {
+    auto* decoded = clip.DecodedAs<MixerChunk>([](AudioClip& c) -> std::unique_ptr<AudioClip::Decoded> {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr;
+        Mix_Chunk* chunk = Mix_LoadWAV(c.File().string().c_str());
+        if (!chunk) {
+            Log::Error("AudioClip: cannot decode " + c.File().string() + ": " + Mix_GetError());
+            return nullptr;
+        }
+        c.SetLength(SecondsOf(chunk->alen, frequency, format, channels));
+        return std::make_unique<MixerChunk>(chunk);
+    });
+    return decoded ? decoded->chunk : nullptr;
+}
 } // namespace
+
+std::unique_ptr<AudioDevice> SdlMixerAudioDevice::OpenOrRecord() {
+    if (auto mixer = Open()) return mixer;
+    Log::Info("Audio: no sound device, recording sounds instead");
+    return std::make_unique<RecordingAudioDevice>();
+}
+
+bool SdlMixerAudioDevice::ReadLength(const std::filesystem::path& file, float& seconds) const {
+    Mix_Music* music = Mix_LoadMUS(file.string().c_str());
+    if (!music) return false;
+    const double duration = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (duration < 0) return false;
+    seconds = static_cast<float>(duration);
+    return true;
+}
 
 std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -43,7 +91,7 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 
 AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
     if (!clip) return 0;
-    Mix_Chunk* chunk = clip->Chunk();
+    Mix_Chunk* chunk = ChunkOf(*clip);
     if (!chunk) return 0;
     std::lock_guard lock(mutex_);
     int channel = Mix_GroupAvailable(-1);

@@ -15,6 +15,8 @@ class SdlMixerAudioDevice : public AudioDevice {
 public:
     // Null when no audio device can be opened (the reason is logged).
     static std::unique_ptr<SdlMixerAudioDevice> Open();
+    // SDL_mixer when an audio device opens; otherwise the recording device (logged).
+    static std::unique_ptr<AudioDevice> OpenOrRecord();
     ~SdlMixerAudioDevice() override;
 
     std::string Name() const override { return "SDL_mixer"; }
@@ -26,6 +28,8 @@ public:
     float PlaybackTime(Voice voice) const override;
     void SetMuted(bool muted) override;
     bool IsMuted() const override;
+    // Formats other than WAV and Ogg Vorbis, through SDL_mixer's music decoder.
+    bool ReadLength(const std::filesystem::path& file, float& seconds) const override;
 
 private:
     SdlMixerAudioDevice() = default;

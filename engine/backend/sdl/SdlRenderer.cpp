@@ -1,0 +1,335 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/backend/sdl/SdlSpriteTextures.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+static_assert(sizeof(Color) == 4, "Color must match SDL_PIXELFORMAT_RGBA32");
+
+SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+// Scales 9-slice borders down when the target is smaller than both borders together.
+void FitBorders(float& a, float& b, float size) {
+    const float sum = a + b;
+    if (sum > size && sum > 0) {
+        const float k = size / sum;
+        a *= k;
+        b *= k;
+    }
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated)
+    : renderer_(renderer), window_(window), surface_(surface), accelerated_(accelerated) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Pictures stop using this renderer's textures before SDL frees them.
+    Retire();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window) {
+    // SDL_RENDER_DRIVER in the environment still picks the driver (e.g. "software").
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareWanted = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    SDL_Renderer* r = softwareWanted ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) {
+        if (!softwareWanted)
+            Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
+        // The software renderer draws into the window's surface. SDL would put that
+        // surface on an OpenGL texture, loading a whole GL stack (a software
+        // rasteriser where there is no GPU): showing it directly is faster and
+        // about 100 MB smaller. An explicit setting in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::Error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + (accelerated ? " (accelerated)" : " (software)"));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, window, nullptr, accelerated));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Renderer: cannot create an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (!r) {
+        Log::Error(std::string("Renderer: cannot create an offscreen renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, surface, false));
+}
+
+void SdlRenderer::ResizeOffscreen(int width, int height) {
+    if (!surface_ || (surface_->w == width && surface_->h == height)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!r) {
+        Log::Error(std::string("Renderer: cannot resize the offscreen surface: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    // Textures belong to the old renderer: retire its serial so sprites make new ones.
+    Reissue();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = r;
+    surface_ = surface;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::SetDrawColor(Color c) {
+    // Opaque colours replace what is below: the same picture, and the software
+    // renderer skips the per-pixel blending.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+bool SdlRenderer::CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
+    const int x = static_cast<int>(src.x), y = static_cast<int>(src.y);
+    const Sprite::RegionInfo info =
+        sprite.Analyse(x, y, static_cast<int>(std::ceil(src.Right())) - x, static_cast<int>(std::ceil(src.Bottom())) - y);
+    lastCopyOpaque_ = info.opaque;
+    // A stretched piece of one colour (the middle of a nine-slice panel) is a
+    // filled rectangle; the software renderer fills many times faster than it scales.
+    if (!info.uniform || dst.w < 1 || dst.h < 1) return false;
+    FillRect(dst, info.color * tint);
+    return true;
+}
+
+bool SdlRenderer::DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint) {
+    // GPUs scale and tint for free; the software renderer pays per pixel every
+    // frame, many times a plain copy, so it draws a prepared copy instead.
+    if (accelerated_) return false;
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h); // as SDL's software renderer rounds
+    const bool plain = tint == Color::White() && w == src.w && h == src.h;
+    if (plain || w < 1 || h < 1) return false;
+    SDL_Texture* texture = SdlSpriteTextures::BakedFor(sprite, renderer_, Serial(), src, w, h, tint, quality_.smoothScaling, frames_);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, lastCopyOpaque_ && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &d);
+    return true;
+}
+
+void SdlRenderer::SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const {
+    const bool replace = lastCopyOpaque_ && tint.a == 255 && !rotated; // a turned copy has transparent corners
+    SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+}
+
+SDL_Texture* SdlRenderer::Texture(const Sprite& sprite) const {
+    SDL_Texture* texture = SdlSpriteTextures::TextureFor(sprite, renderer_, Serial());
+    if (texture) SDL_SetTextureScaleMode(texture, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return texture;
+}
+
+void SdlRenderer::Clear(Color clear) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SetDrawColor(clear);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float angleDegrees, float pivotX,
+                          float pivotY, bool sliced) {
+    if (dst.Empty() || tint.a == 0) return;
+    if (ClippedAway()) return;
+    SDL_Texture* texture = Texture(sprite);
+    if (!texture) return;
+
+    if (sliced && sprite.HasBorder()) {
+        // 4×4 grid of vertices; corners keep their pixel size.
+        float l = static_cast<float>(sprite.border[0]), t = static_cast<float>(sprite.border[1]);
+        float r = static_cast<float>(sprite.border[2]), b = static_cast<float>(sprite.border[3]);
+        FitBorders(l, r, dst.w);
+        FitBorders(t, b, dst.h);
+        const float sw = static_cast<float>(sprite.width), sh = static_cast<float>(sprite.height);
+        const float xs[4] = {0, l, dst.w - r, dst.w};
+        const float ys[4] = {0, t, dst.h - b, dst.h};
+        const float us[4] = {0, sprite.border[0] / sw, 1 - sprite.border[2] / sw, 1};
+        const float vs[4] = {0, sprite.border[1] / sh, 1 - sprite.border[3] / sh, 1};
+        const float px = dst.w * pivotX, py = dst.h * pivotY;
+        const float rad = angleDegrees * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(rad), s = std::sin(rad);
+        Vertex verts[16];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i) {
+                const float lx = xs[i] - px, ly = ys[j] - py;
+                verts[j * 4 + i] = Vertex{dst.x + px + lx * c - ly * s, dst.y + py + lx * s + ly * c, tint, us[i], vs[j]};
+            }
+        int indices[54];
+        int n = 0;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = j * 4 + i;
+                for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) indices[n++] = k;
+            }
+        DrawGeometry(&sprite, verts, indices);
+        return;
+    }
+
+    const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
+    if (angleDegrees == 0.0f && CopyAsFill(sprite, whole, dst, tint)) return;
+    if (angleDegrees == 0.0f && DrawBaked(sprite, SDL_Rect{0, 0, sprite.width, sprite.height}, dst, tint)) return;
+    SetCopyBlend(texture, tint, angleDegrees != 0.0f);
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (angleDegrees == 0.0f) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &d);
+    } else {
+        const SDL_FPoint center{dst.w * pivotX, dst.h * pivotY};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &d, angleDegrees, &center, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
+    if (dst.Empty() || src.Empty() || tint.a == 0) return;
+    if (ClippedAway()) return;
+    if (CopyAsFill(sprite, src, dst, tint)) return;
+    const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
+                     static_cast<int>(std::ceil(src.h))};
+    if (DrawBaked(sprite, s, dst, tint)) return;
+    SDL_Texture* texture = Texture(sprite);
+    if (!texture) return;
+    SetCopyBlend(texture, tint, false);
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopyF(renderer_, texture, &s, &d);
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color) {
+    if (rect.Empty() || color.a == 0) return;
+    if (ClippedAway()) return;
+    SetDrawColor(color);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, Color color) {
+    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (radius < 0.5f) {
+        FillRect(rect, color);
+        return;
+    }
+    if (rect.Empty() || color.a == 0) return;
+    if (ClippedAway()) return;
+    // Whole pixels, all rectangles: the straight parts, and the corners as one
+    // span per pixel row. Rectangles never overlap or leave seams between them
+    // (triangles round their edges their own way and do, and the software
+    // rasteriser walks a triangle's whole bounding box), and translucent
+    // colours blend once everywhere.
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    const float right = std::round(rect.Right()), bottom = std::round(rect.Bottom());
+    if (right - left < 1 || bottom - top < 1) return;
+    const float r = std::min(std::round(radius), std::floor(std::min(right - left, bottom - top) * 0.5f));
+    std::vector<SDL_FRect> spans{
+        {left + r, top, right - left - 2 * r, bottom - top},
+        {left, top + r, r, bottom - top - 2 * r},
+        {right - r, top + r, r, bottom - top - 2 * r},
+    };
+    const int rows = static_cast<int>(r);
+    spans.reserve(spans.size() + static_cast<std::size_t>(4 * rows));
+    for (int j = 0; j < rows; ++j) {
+        // The row's centre against the circle around the corner's centre.
+        const float dy = r - (static_cast<float>(j) + 0.5f);
+        const float w = std::round(std::sqrt(std::max(0.0f, r * r - dy * dy)));
+        if (w < 1) continue;
+        const float upper = top + static_cast<float>(j), lower = bottom - 1 - static_cast<float>(j);
+        for (float y : {upper, lower}) {
+            spans.push_back({left + r - w, y, w, 1});
+            spans.push_back({right - r, y, w, 1});
+        }
+    }
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, spans.data(), static_cast<int>(spans.size()));
+}
+
+void SdlRenderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty()) return;
+    if (ClippedAway()) return;
+    SDL_Texture* tex = texture ? Texture(*texture) : nullptr;
+    bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    if (tex) {
+        opaque = opaque && texture->Analyse(0, 0, texture->width, texture->height).opaque;
+        // Vertex colours carry the tint; the texture itself must not add one.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
+        // Untextured triangles take the renderer's blend mode.
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    std::vector<SDL_Vertex> sdl(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdl[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdl(v.color), SDL_FPoint{v.u, v.v}};
+    }
+    SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::ApplyClip() {
+    if (Clips().empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An empty clip rect would switch clipping off in SDL; drawing is skipped instead.
+    const RectF& c = Clips().back();
+    if (c.Empty()) return;
+    const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    const int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::Present() {
+    if (window_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
+}
+
+PixelImage SdlRenderer::ReadPixels() const {
+    PixelImage image;
+    image.width = Width();
+    image.height = Height();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+        Log::Error(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
+        return PixelImage{};
+    }
+    return image;
+}
+
+} // namespace engine

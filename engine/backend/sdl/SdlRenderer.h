@@ -1,0 +1,61 @@
+#pragma once
+// The renderer on SDL: SDL_Renderer on a window (accelerated when there is one,
+// software otherwise) or offscreen on a surface (headless screenshots, tests).
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Null when SDL cannot make a renderer for the window (logged).
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window);
+    // Needs no display: a software renderer drawing into a w×h surface.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    int Width() const override;
+    int Height() const override;
+    bool IsAccelerated() const override { return accelerated_; }
+    bool IsOffscreen() const override { return surface_ != nullptr; }
+    void ResizeOffscreen(int width, int height) override;
+
+    void DrawSprite(const Sprite& sprite, const RectF& dst, Color tint = {}, float angleDegrees = 0, float pivotX = 0.5f,
+                    float pivotY = 0.5f, bool sliced = false) override;
+    void DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint = {}) override;
+    void FillRect(const RectF& rect, Color color) override;
+    void FillRoundedRect(const RectF& rect, float radius, Color color) override;
+    void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
+    PixelImage ReadPixels() const override;
+
+    SDL_Renderer* Native() const { return renderer_; }
+
+protected:
+    void Clear(Color clear) override;
+    void Present() override;
+    void ApplyClip() override;
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
+    SDL_Texture* Texture(const Sprite& sprite) const;
+    // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
+    bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
+    void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
+    bool DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint);
+    void SetDrawColor(Color c);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool accelerated_ = false;
+    bool lastCopyOpaque_ = false;
+};
+
+} // namespace engine
