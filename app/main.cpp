@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     if (cl.automation) engine::Log::StartCapture();
     // The automation channel is stdout; the log goes to stderr and the file.
     OpenLog();
+    SafeAreaUtility::ApplyInsetsSetting();
     engine::Application::SetPlaying(true);
     RegisterScenes();
     const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;

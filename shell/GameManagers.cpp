@@ -13,6 +13,7 @@
 #include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
 #include "shell/PauseGame.h"
+#include "shell/QualityManager.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 
@@ -88,6 +89,7 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             achievements.dbManager = &store;
             object.AddComponent<AnalyticsDependencies>();
             object.AddComponent<PauseGame>();
+            object.AddComponent<QualityManager>();
             return object;
         },
         parent);

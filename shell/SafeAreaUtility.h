@@ -9,4 +9,11 @@ class SafeAreaUtility : public engine::SafeArea {
 public:
     // The rectangle last applied, in pixels; all zero before the first.
     const engine::RectF& previousSafeArea() const { return applied(); }
+
+    // Applies the setting safeAreaInsets (VERAPOLO_SAFE_AREA_INSETS), margins in
+    // pixels "left,top,right,bottom", when present; false (logged when malformed) otherwise.
+    static bool ApplyInsetsSetting();
+
+    static constexpr const char* kInsetsSetting = "safeAreaInsets";
+    static constexpr const char* kInsetsEnvironment = "VERAPOLO_SAFE_AREA_INSETS";
 };

@@ -74,6 +74,27 @@ TEST(StartUpProgram, NewFamilyEndsOnTheVisibleStartScreen) {
     EXPECT_EQ(session.Finish(), 0) << session.Stderr();
 }
 
+TEST(StartUpProgram, ScreensKeepInsideTheSafeAreaTheDriverGives) {
+    e2e::AutomationSession session{{"--size", "1280x720"}};
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(WaitActive(session, "Canvas/ImageBlack", false)) << session.Stderr();
+    auto rect = [&](const char* path) { return session.Send({{"cmd", "object"}, {"path", path}})["object"]["rect"]; };
+    EXPECT_EQ(session.Send({{"cmd", "safearea"}})["safeArea"], json::array({0, 0, 1280, 720}));
+    EXPECT_EQ(rect("Canvas/Content"), json::array({0, 0, 1280, 720}));
+
+    const json inset = session.Send({{"cmd", "safearea"}, {"insets", {40, 60, 0, 20}}});
+    EXPECT_EQ(inset["safeArea"], json::array({40, 60, 1240, 640})) << inset.dump();
+    EXPECT_EQ(rect("Canvas/Content"), json::array({40, 60, 1240, 640}));
+    EXPECT_EQ(rect("Canvas/Top"), json::array({40, 60, 1240, 640}));
+    EXPECT_EQ(rect("Canvas/Background"), json::array({0, 0, 1280, 720}));  // the picture still fills the window
+
+    EXPECT_FALSE(session.Send({{"cmd", "safearea"}, {"insets", {1, 2, 3}}}).value("ok", true));
+    EXPECT_FALSE(session.Send({{"cmd", "safearea"}, {"rect", {0, 0, 0, 100}}}).value("ok", true));
+    EXPECT_EQ(session.Send({{"cmd", "safearea"}, {"whole", true}})["safeArea"], json::array({0, 0, 1280, 720}));
+    EXPECT_EQ(rect("Canvas/Content"), json::array({0, 0, 1280, 720}));
+    EXPECT_EQ(session.Finish(), 0) << session.Stderr();
+}
+
 TEST(StartUpProgram, TenMinutesAwayKeepTheSceneOneSecondMoreStartsOver) {
     e2e::AutomationSession session;
     ASSERT_TRUE(session.started());
