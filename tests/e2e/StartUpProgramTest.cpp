@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "AutomationSession.h"
 #include "ProgramRun.h"
@@ -22,12 +24,15 @@ bool HasScene(const std::string& name) {
     return known != std::string::npos && (run.err.substr(known) + " ").find(" " + name + " ") != std::string::npos;
 }
 
-// Steps virtual time until the object's "active" flag is as wanted (the database is prepared on real threads).
-bool WaitActive(e2e::AutomationSession& session, const std::string& path, bool active, double seconds = 20) {
-    for (double waited = 0; waited < seconds; waited += 0.25) {
+// Steps virtual time until the object's "active" flag is as wanted. The database
+// is prepared on real threads, so the wait is bounded in real time, not in frames.
+bool WaitActive(e2e::AutomationSession& session, const std::string& path, bool active) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
         const json answer = session.Send({{"cmd", "object"}, {"path", path}});
         if (answer.value("ok", false) && answer["object"].value("active", !active) == active) return true;
-        session.Send({{"cmd", "seconds"}, {"s", 0.25}});
+        session.Send({{"cmd", "seconds"}, {"s", 0.1}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include "shell/GameManagers.h"
 #include "shell/PanelUpdate.h"
 #include "shell/ShellScenes.h"
+#include "support/FakeOpener.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/SilentServer.h"
@@ -38,6 +39,7 @@ protected:
     }
     void TearDown() override {
         unsetenv("VERAPOLO_WEB_SERVICE_URL");
+        unsetenv(PanelUpdate::kStorePageEnvironment);
         GameTest::TearDown();
     }
 
@@ -171,6 +173,22 @@ TEST_F(StartUpFlowTest, NoServiceOrASilentOneShowsTheUpdatePanelWhileFramesGoOn)
     Frames(2 * 30);
     EXPECT_TRUE(UpdateShown());
     EXPECT_EQ(LogLinesContaining("no answer from the version service within 15 s"), 1);
+}
+
+TEST_F(StartUpFlowTest, UpdateButtonOpensTheStorePageFromTheSettingAsOneArgument) {
+    platformtest::LoopbackServer server;
+    server.Answer("/api/version", 200, R"({"status":"NOK"})");
+    setenv("VERAPOLO_WEB_SERVICE_URL", server.Url("").c_str(), 1);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return UpdateShown(); }));
+    auto* update = engine::Object::FindObjectOfType<PanelUpdate>();
+    platformtest::FakeOpener opener(dir);
+
+    EXPECT_FALSE(update->OnButtonUpdate());  // no store page configured: said, nothing opened
+    EXPECT_EQ(LogLinesContaining("no store page is configured"), 1);
+    setenv(PanelUpdate::kStorePageEnvironment, "https://apps.example.org/verapolo?id=be.verapolo&x=1;y", 1);
+    update->buttonUpdate->Press();
+    EXPECT_EQ(opener.Opened(), "https://apps.example.org/verapolo?id=be.verapolo&x=1;y\n");
 }
 
 TEST_F(StartUpFlowTest, BackFromTheBackgroundOnTheUpdateScreenChecksAgain) {

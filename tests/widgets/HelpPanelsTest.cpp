@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/FakeOpener.h"
 #include "support/GameFixture.h"
 #include "widgets/HyperlinkButton.h"
 #include "widgets/MoveContentOnClick.h"
@@ -243,17 +244,7 @@ TEST(HyperlinkAddress, SchemeOnceHttpsKeptNothingElseOpened) {
 }
 
 TEST_F(HelpPanelsTest, TappedLinkGoesToTheBrowserAsOneArgument) {
-    // A stand-in browser opener on the path writes each argument on a line of its own.
-    const fs::path bin = dir / "bin", record = dir / "opened.txt";
-    fs::create_directories(bin);
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-
+    platformtest::FakeOpener opener(dir);
     PanelHelp& help = PanelHelp::Build(*canvas);
     Frames(2);
     help.Show();
@@ -262,16 +253,7 @@ TEST_F(HelpPanelsTest, TappedLinkGoesToTheBrowserAsOneArgument) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetComponent<engine::Text>()->text(), "www.verapolo.be/privacy");
     Tap(*link);
-    std::string opened;
-    for (int i = 0; i < 200 && opened.empty(); ++i) {
-        std::ifstream in(record);
-        std::stringstream all;
-        all << in.rdbuf();
-        opened = all.str();
-        if (opened.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    setenv("PATH", oldPath.c_str(), 1);
-    EXPECT_EQ(opened, "https://www.verapolo.be/privacy\n");
+    EXPECT_EQ(opener.Opened(), "https://www.verapolo.be/privacy\n");
 }
 
 TEST_F(HelpPanelsTest, ImageToggleStartsAsConfiguredAndSwapsItsPicture) {
