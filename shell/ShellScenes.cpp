@@ -21,6 +21,13 @@ void BuildBigBang() {
 
 void RegisterShellScenes() {
     engine::SceneManager::RegisterScene(SceneNames::BIGBANG, BuildBigBang);
-    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildVersionCheckScene);
-    engine::SceneManager::RegisterScene(SceneNames::LOGIN, BuildLoginScene);
+    // Opened directly (--scene Login), a screen makes the persistent object first.
+    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, [] {
+        GameManagers::Build();
+        BuildVersionCheckScene();
+    });
+    engine::SceneManager::RegisterScene(SceneNames::LOGIN, [] {
+        GameManagers::Build();
+        BuildLoginScene();
+    });
 }

@@ -79,6 +79,15 @@ TEST(StartUpProgram, NewFamilyEndsOnTheVisibleStartScreen) {
     EXPECT_EQ(session.Finish(), 0) << session.Stderr();
 }
 
+TEST(StartUpProgram, StartScreenOpenedDirectlyMakesThePersistentObjectFirst) {
+    e2e::AutomationSession session{{"--scene", "Login"}};
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(WaitActive(session, "Canvas/ImageBlack", false)) << session.Stderr();
+    EXPECT_TRUE(session.Send({{"cmd", "object"}, {"path", "GameManagers"}}).value("ok", false));
+    EXPECT_EQ(LinesContaining(session, "no game-state manager"), 0);
+    EXPECT_EQ(session.Finish(), 0) << session.Stderr();
+}
+
 TEST(StartUpProgram, ScreensKeepInsideTheSafeAreaTheDriverGives) {
     e2e::AutomationSession session{{"--size", "1280x720"}};
     ASSERT_TRUE(session.started());

@@ -33,9 +33,21 @@ protected:
     void SetUp() override {
         unsetenv("VERAPOLO_WEB_SERVICE_URL");
         GameTest::SetUp();
+        RegisterScenes();
+    }
+    static void RegisterScenes() {
         RegisterShellScenes();
         // Stands in for the menus' scene.
         SceneManager::RegisterScene(SceneNames::MAINMENU, [] { engine::GameObject::Create("MainMenuStandIn"); });
+    }
+    // A new launch in the same data directory.
+    void Relaunch() {
+        Settle();
+        engine::Engine::Reset();
+        managers = nullptr;
+        data = nullptr;
+        db = nullptr;
+        RegisterScenes();
     }
     void TearDown() override {
         unsetenv("VERAPOLO_WEB_SERVICE_URL");
@@ -146,9 +158,7 @@ TEST_F(StartUpFlowTest, OnlyStatusOKPassesTheGate) {
             Frames(15);
             EXPECT_EQ(CoverAlpha(), 0.0f);  // the update screen is visible
         }
-        Settle();
-        engine::Engine::Reset();
-        RegisterShellScenes();
+        Relaunch();
     }
 }
 
@@ -156,9 +166,7 @@ TEST_F(StartUpFlowTest, NoServiceOrASilentOneShowsTheUpdatePanelWhileFramesGoOn)
     setenv("VERAPOLO_WEB_SERVICE_URL", ("http://127.0.0.1:" + std::to_string(platformtest::LoopbackServer::UnusedPort())).c_str(), 1);
     Boot();
     ASSERT_TRUE(FramesUntil([] { return UpdateShown(); }));
-    Settle();
-    engine::Engine::Reset();
-    RegisterShellScenes();
+    Relaunch();
 
     platformtest::SilentServer silent;
     setenv("VERAPOLO_WEB_SERVICE_URL", silent.Url().c_str(), 1);
