@@ -10,6 +10,7 @@
 #include "shell/HideWhenFadedOut.h"
 #include "shell/SafeAreaUtility.h"
 #include "shell/VersionNr.h"
+#include "widgets/AspectCover.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PanelHelp.h"
 #include "widgets/WidgetArt.h"
@@ -43,6 +44,7 @@ StartScreen::Parts StartScreen::Begin() {
     landscape.SetColor(P::Sea);  // shown as the sky colour when the picture is missing
     if (landscape.sprite()) landscape.SetColor(Color::White());
     landscape.SetRaycastTarget(false);
+    background.AddComponent<AspectCover>();
 
     parts.content = &SafeNode("Content", canvas);
     return parts;
