@@ -5,6 +5,7 @@
 #define VERAPOLO_HAS_SHOWCASE 1
 #endif
 
+#include "board/GameScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +13,7 @@
 
 void RegisterScenes() {
     RegisterShellScenes();
+    RegisterBoardScenes();
     // The widget tour, only with --scene Showcase: start-up never ends there.
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
