@@ -144,6 +144,16 @@ void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int stepsCount) {
     steps_.push_back({4, {}});
 }
 
+void AutoPlayer::Key(int keyCode, int waitBefore) {
+    engine::InputEvent down;
+    down.type = engine::InputEvent::Type::KeyDown;
+    down.key = keyCode;
+    engine::InputEvent up = down;
+    up.type = engine::InputEvent::Type::KeyUp;
+    steps_.push_back({waitBefore, {down}});
+    steps_.push_back({1, {up}});
+}
+
 void AutoPlayer::Type(const std::string& text) {
     engine::InputEvent e;
     e.type = engine::InputEvent::Type::Text;
@@ -224,6 +234,7 @@ std::string AutoPlayer::Fingerprint() {
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
 #endif
+    f += MinigameFingerprint();
     return f;
 }
 
@@ -327,6 +338,9 @@ void AutoPlayer::StartGame() {
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (!engine::SceneManager::IsLoadPending() &&
+        (scene == SceneNames::MINIGAME_CANNON || scene == SceneNames::MINIGAME_FISH || scene == SceneNames::MINIGAME_SQUID))
+        return PlayMinigame();
     if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
@@ -440,7 +454,8 @@ bool AutoPlayer::PlayPanels() {
     }
     if (auto* start = FindObjectOfType<PanelStartMinigame>();
         start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
-        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
+        // The card slides in first; the minigame is counted once its scene is up.
+        if (!Settled("minigame announcement", 1.0f)) return true;
         Progress("the minigame scene");
         Click(start->button->gameObject(), 30);
         return true;
