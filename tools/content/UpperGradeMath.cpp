@@ -251,7 +251,8 @@ void UpperGradeMath::Percentages(PoolBuilder& pool, int level) {
     for (const auto& [n, d] : asPercent) {
         const int right = 100 * n / d;
         Verify(right * d == 100 * n, "fraction as percentage");
-        const auto wrong = pool.PickWrong(right, {n * 10 + d, d * 10, right + 5, 100 - right, n * d}, 1, 200);
+        // A part of a whole is under 100 %: a wrong answer above it would rule itself out.
+        const auto wrong = pool.PickWrong(right, {n * 10 + d, d * 10, right + 5, 100 - right, n * d, n}, 1, 99);
         pool.Add("Hoeveel procent is " + NumberFormat::Fraction(n, d) + "?", N(right) + " %",
                  {N(wrong[0]) + " %", N(wrong[1]) + " %", N(wrong[2]) + " %"}, false);
     }
