@@ -22,20 +22,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
-
-#if __has_include("board/panels/PanelQuestion.h")
-#include "board/panels/Answer.h"
 #include "board/panels/PanelQuestion.h"
-#include "board/panels/PanelStartMinigame.h"
 #include "board/panels/PanelTutorial.h"
-#include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#define VERAPOLO_BOARD_PANELS 1
-#endif
 
 int AutoPlayer::exitCode = 0;
 std::string AutoPlayer::pendingShot_;
@@ -162,12 +152,6 @@ bool AutoPlayer::Clickable(engine::GameObject* object) const {
     return true;
 }
 
-engine::GameObject* AutoPlayer::FindByText(const std::string& text) const {
-    for (auto* label : FindObjectsOfType<engine::Text>())
-        if (label->text() == text && label->gameObject().activeInHierarchy()) return &label->gameObject();
-    return nullptr;
-}
-
 // ---- the game ----
 
 void AutoPlayer::Update() {
@@ -219,10 +203,8 @@ std::string AutoPlayer::Fingerprint() {
         for (Pawn* p : turns_->pawns) f += p && p->IsMoving() ? "m" : "s";
     }
     if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
-#ifdef VERAPOLO_BOARD_PANELS
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
-#endif
     return f;
 }
 
@@ -341,9 +323,7 @@ bool AutoPlayer::PlayTurn() {
         Progress("the end screen");
         return true;
     }
-#ifdef VERAPOLO_BOARD_PANELS
     if (PlayPanels()) return true;
-#endif
     if (!turns_->tileSelectors.empty()) {
         std::vector<engine::GameObject*> offered;
         for (auto& s : turns_->tileSelectors)
@@ -371,120 +351,3 @@ bool AutoPlayer::PlayTurn() {
     return false;
 }
 
-#ifdef VERAPOLO_BOARD_PANELS
-// The panels a child answers on: the tutorial's continue, the question (a tap
-// on an answer or a typed answer), continue after the answer, the minigame start.
-bool AutoPlayer::PlayPanels() {
-    if (auto* tutorial = FindObjectOfType<PanelTutorial>(); tutorial && tutorial->continueButton &&
-                                                            Clickable(&tutorial->continueButton->gameObject())) {
-        if (Shot("tutorial", 1.5f)) return true;
-        Progress("the tutorial to close");
-        Click(tutorial->continueButton->gameObject(), 20);
-        return true;
-    }
-    if (auto* question = FindObjectOfType<PanelQuestion>(); question && question->IsShown()) {
-        if (!question->IsAnswered()) {
-            // A child reads first; the card has also finished sliding in by then.
-            if (!Settled("question", 1.0f)) return true;
-            if (Shot("question", 0.0f)) return true;
-            const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
-            lastAnswerRight_ = right;
-            if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
-                std::vector<engine::GameObject*> wanted, other;
-                for (auto& button : question->listAnswerButtons) {
-                    if (!button || !Clickable(&button->gameObject())) continue;
-                    const Answer* answer = button->GetComponent<Answer>();
-                    if (!answer) answer = button->gameObject().GetComponentInChildren<Answer>();
-                    if (!answer) continue;
-                    (answer->answerData.isCorrect == right ? wanted : other).push_back(&button->gameObject());
-                }
-                auto& from = wanted.empty() ? other : wanted;
-                if (from.empty()) {
-                    Progress("answer buttons on the question panel");
-                    return false;
-                }
-                Progress(std::string("the answer to be marked (") + (right ? "right" : "wrong") + ", " +
-                         std::to_string(wanted.size()) + " to choose from)");
-                Click(*from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)], 25);
-                return true;
-            }
-            if (question->inputField && question->submitButton && question->inputField->gameObject().activeInHierarchy()) {
-                std::string text = "weet ik niet";
-                if (right)
-                    for (const AnswerData& a : question->shownAnswers())
-                        if (a.isCorrect) text = a.answerText;
-                Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
-                Click(question->inputField->gameObject(), 25);
-                Type(text);
-                Click(question->submitButton->gameObject(), 10);
-                return true;
-            }
-            Progress("an answer control on the question panel");
-            return false;
-        }
-        if (question->continueButton && Clickable(question->continueButton.get())) {
-            if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
-            if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
-            Progress("the next turn after continue");
-            Click(*question->continueButton, 30);
-            return true;
-        }
-        Progress("continue on the question panel");
-        return false;
-    }
-    if (auto* start = FindObjectOfType<PanelStartMinigame>();
-        start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
-        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
-        Progress("the minigame scene");
-        Click(start->button->gameObject(), 30);
-        return true;
-    }
-    return false;
-}
-#endif
-
-void AutoPlayer::Report() {
-    DataManager* data = Data();
-    if (!data) return;
-    nlohmann::ordered_json line;
-    line["game"] = game_;
-    line["mode"] = options.mode;
-    line["rounds"] = std::min(data->currentTurn - 1, turns_ ? turns_->maxTurns : 10);
-    std::vector<int> scores;
-    for (const auto& p : data->playersSelected)
-        for (const auto& s : data->playerScores)
-            if (s && p && s->playerID == p->id) scores.push_back(s->score);
-    nlohmann::ordered_json players = nlohmann::ordered_json::array();
-    for (const auto& p : data->playersSelected) {
-        PlayerScorePtr record;
-        for (const auto& s : data->playerScores)
-            if (s && s->playerID == p->id) record = s;
-        const Tally& t = tallies_[p->id];
-        const int score = record ? record->score : 0;
-        const int place = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s > score; }));
-        nlohmann::ordered_json entry;
-        entry["name"] = p->name;
-        entry["grade"] = AutoPlayOptions::GradeName(p->playerGrade);
-        entry["turns"] = t.turns;
-        entry["questions"] = record ? record->questionsAnswered - t.minigames : 0;
-        entry["minigames"] = t.minigames;
-        entry["right"] = record ? record->questionsAnsweredCorrect : 0;
-        entry["score"] = score;
-        entry["place"] = place;
-        players.push_back(entry);
-    }
-    line["players"] = players;
-    line["frames"] = engine::Time::frameCount() - gameStartFrame_;
-    line["virtualSeconds"] = std::round(static_cast<double>(Now() - gameStartTime_) * 10.0) / 10.0;
-    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
-    line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
-    std::cout << line.dump() << std::endl;
-    subscriptions_.clear();
-    if (game_ >= options.games) {
-        exitCode = 0;
-        phase_ = Phase::Done;
-        engine::Engine::Quit();
-        return;
-    }
-    phase_ = Phase::Starting;
-}

@@ -77,7 +77,6 @@ private:
     void Type(const std::string& text);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
-    engine::GameObject* FindByText(const std::string& text) const;
 
     Phase phase_ = Phase::StartUp;
     std::deque<Step> steps_;
