@@ -9,6 +9,8 @@
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "menus/MenuScenes.h"
+#include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
@@ -20,6 +22,8 @@ void RegisterScenes() {
 #endif
     RegisterShellScenes();
     RegisterBoardScenes();
+    // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
+    RegisterMenuScenes([] { GameManagers::Build(); });
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else
