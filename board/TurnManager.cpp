@@ -80,7 +80,7 @@ void TurnManager::OnContinueGame(const std::vector<PlayerScorePtr>& /*activePlay
 }
 
 void TurnManager::LeaveToMenu(const std::string& reason) {
-    engine::Log::Error("TurnManager - " + reason + "; back to the menu");
+    engine::Log::Error(reason + "; back to the menu");
     for (const char* scene : {SceneNames::MENU, SceneNames::MAINMENU, SceneNames::VERSIONCHECK})
         if (engine::SceneManager::HasScene(scene)) {
             engine::SceneManager::LoadScene(scene);
@@ -92,11 +92,11 @@ void TurnManager::Init(const std::vector<PlayerPtr>& playersSelected) {
     DataManager* data = Data();
     if (!data) return;
     if (playersSelected.empty()) {
-        LeaveToMenu("Init : no players selected");
+        LeaveToMenu("TurnManager - Init : no players selected");
         return;
     }
     if (tiles.size() < playersSelected.size()) {
-        LeaveToMenu("Init : the board has " + std::to_string(tiles.size()) + " tiles for " +
+        LeaveToMenu("TurnManager - Init : the board has " + std::to_string(tiles.size()) + " tiles for " +
                     std::to_string(playersSelected.size()) + " players");
         return;
     }
@@ -126,7 +126,7 @@ void TurnManager::InitContinue(const std::vector<PlayerPtr>& playersSelected) {
     const auto courses = data->GetTileQuestionCourses();
     const auto bonuses = data->GetBonusTileIndexes();
     if (!courses || courses->size() != tiles.size() || playersSelected.empty()) {
-        LeaveToMenu("InitContinue : the stored game does not fit this board");
+        LeaveToMenu("TurnManager - InitContinue : the stored game does not fit this board");
         return;
     }
     SetAllTiles(*courses);

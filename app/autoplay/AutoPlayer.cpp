@@ -259,17 +259,14 @@ void AutoPlayer::Decide() {
     }
 }
 
-// Start-up is over once the main menu is up, or, in a build without it, once
-// the first scene after "BigBang" has stood still for a second.
+// Start-up is over once the main menu is up, or once the first scene after
+// "BigBang" has stood still for three seconds (a build whose start-up ends elsewhere).
 bool AutoPlayer::StartUpSettled() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
-    if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
-        Progress("the main menu after start-up (now in " + scene + ")");
-        return scene == SceneNames::MAINMENU;
-    }
-    Progress("the start-up to settle in " + scene);
-    return Settled("start-up in " + scene, 1.0f);
+    if (scene == SceneNames::MAINMENU) return true;
+    Progress("the start-up to settle (now in " + scene + ")");
+    return Settled("start-up in " + scene, 3.0f);
 }
 
 void AutoPlayer::StartGame() {
@@ -303,6 +300,15 @@ void AutoPlayer::StartGame() {
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
+        !data->IsGameStarted() && restarts_ < 1) {
+        // A start-up that went on to the menus after the game began: start it again, once.
+        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
+        ++restarts_;
+        --game_;
+        phase_ = Phase::Starting;
+        return false;
+    }
     if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;

@@ -86,6 +86,7 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
     int game_ = 0;
+    int restarts_ = 0;  // of the current game
     bool gameEnded_ = false;
     float endedAt_ = 0.0f;
     bool wheelShown_ = false;

@@ -49,6 +49,7 @@ void AutoPlayer::Report() {
     line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
     std::cout << line.dump() << std::endl;
     subscriptions_.clear();
+    restarts_ = 0;
     if (game_ >= options.games) {
         exitCode = 0;
         phase_ = Phase::Done;
