@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "state/DataManager.h"
@@ -210,17 +211,51 @@ std::string AutoPlayer::Fingerprint() {
 
 void AutoPlayer::Decide() {
     DataManager* data = Data();
+    // Every finished load of the players, whoever asked for it.
+    if (data && !loads_) {
+        loads_ = data->OnPlayersFullyLoadedDone.Subscribe([this] {
+            ++loadsDone_;
+            if (pendingReloads_ > 0) --pendingReloads_;
+        });
+        sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string& scene) {
+            if (scene == SceneNames::MAINMENU) menuArrival_ = loadsDone_;
+        });
+    }
     auto* db = data ? data->dbManager : nullptr;
     switch (phase_) {
         case Phase::StartUp: {
             Progress("the database to be set up");
             if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
+            if (engine::SceneManager::ActiveSceneName() == SceneNames::BIGBANG || engine::SceneManager::IsLoadPending())
+                return;
+            if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+                phase_ = Phase::ToMenu;
+                return;
+            }
+            // A build without menus: the bot loads the players itself once start-up has settled.
             if (!StartUpSettled()) return;
             Progress("the players to be loaded");
             pendingReloads_ = 1;
-            subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
             data->LoadData();
             phase_ = Phase::LoadingPlayers;
+            return;
+        }
+        case Phase::ToMenu: {
+            const std::string& scene = engine::SceneManager::ActiveSceneName();
+            if (scene == SceneNames::MAINMENU && !engine::SceneManager::IsLoadPending()) {
+                // The main menu loads the players on every visit; their list is whole once that load is done.
+                Progress("the main menu to load the players");
+                if (loadsDone_ > menuArrival_ && db->threadCounter.load() <= 0) phase_ = Phase::AddingPlayers;
+                return;
+            }
+            Progress("the main menu after start-up (now in " + scene + ")");
+            // The start screen waits for its button when there are no players yet.
+            for (auto* button : FindObjectsOfType<engine::Button>())
+                if (button->gameObject().name() == "ButtonStart" && Clickable(&button->gameObject()) &&
+                    Settled("start button", 1.5f)) {
+                    Click(button->gameObject(), 5);
+                    return;
+                }
             return;
         }
         case Phase::LoadingPlayers:
@@ -259,12 +294,18 @@ void AutoPlayer::Decide() {
     }
 }
 
-// Start-up is over once the main menu is up, or once the first scene after
-// "BigBang" has stood still for three seconds (a build whose start-up ends elsewhere).
+// Start-up is over once the main menu is up, or once a scene other than the
+// start-up's own has stood still for three seconds (a build whose start-up ends elsewhere).
 bool AutoPlayer::StartUpSettled() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
     if (scene == SceneNames::MAINMENU) return true;
+    // The version gate and the start screen go on to the main menu by themselves.
+    const bool onTheWay = scene == SceneNames::VERSIONCHECK || scene == SceneNames::LOGIN;
+    if (onTheWay && engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+        Progress("the main menu after start-up (now in " + scene + ")");
+        return false;
+    }
     Progress("the start-up to settle (now in " + scene + ")");
     return Settled("start-up in " + scene, 3.0f);
 }

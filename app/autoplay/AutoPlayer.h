@@ -43,7 +43,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { StartUp, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
+    enum class Phase { StartUp, ToMenu, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
     struct Step {
         int waitFrames = 0;
         std::vector<engine::InputEvent> events;
@@ -85,6 +85,10 @@ private:
     engine::Ref<TurnManager> turns_;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
+    int loadsDone_ = 0;
+    int menuArrival_ = -1;  // loads done when the main menu came up
+    engine::Subscription loads_;
+    engine::Subscription sceneLoaded_;
     int game_ = 0;
     int restarts_ = 0;  // of the current game
     bool gameEnded_ = false;
