@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "shell/CanvasStart.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 #include "board/panels/PanelQuestion.h"
@@ -249,13 +250,12 @@ void AutoPlayer::Decide() {
                 return;
             }
             Progress("the main menu after start-up (now in " + scene + ")");
-            // The start screen waits for its button when there are no players yet.
-            for (auto* button : FindObjectsOfType<engine::Button>())
-                if (button->gameObject().name() == "ButtonStart" && Clickable(&button->gameObject()) &&
-                    Settled("start button", 1.5f)) {
-                    Click(button->gameObject(), 5);
-                    return;
-                }
+            // A new family's start screen waits for its start button, as a child would tap it.
+            if (scene == SceneNames::LOGIN)
+                if (auto* start = FindObjectOfType<CanvasStart>(); start && start->IsRevealed() && start->buttonStart &&
+                                                                   Clickable(&start->buttonStart->gameObject()) &&
+                                                                   Settled("start button", 1.0f))
+                    Click(start->buttonStart->gameObject(), 5);
             return;
         }
         case Phase::LoadingPlayers:
