@@ -162,12 +162,12 @@ void BuildCourses(GameObject& card, PanelScores& panel) {
     W::Rect(column2.gameObject()).SetBox({1, 0}, {0, 0}, {160, 44});
     column2.SetAlignment(TextAnchor::MiddleRight);
 
-    struct Spec {
+    struct Course {
         const char* name;
         const char* pill;
         QuestionCourse course;
     };
-    const Spec specs[] = {{"Math", "sprite_header_math", QuestionCourse::Math},
+    const Course courses[] = {{"Math", "sprite_header_math", QuestionCourse::Math},
                           {"Language", "sprite_header_language", QuestionCourse::Language},
                           {"WO", "sprite_header_wo", QuestionCourse::WO}};
     engine::Ref<Text>* labels[] = {&panel.textScoreMathLabel, &panel.textScoreLanguageLabel,
@@ -176,7 +176,7 @@ void BuildCourses(GameObject& card, PanelScores& panel) {
     engine::Ref<RectTransform>* bars[] = {&panel.barScoreMath, &panel.barScoreLanguage, &panel.barScoreActua};
     float top = 56;
     for (int i = 0; i < 3; ++i, top += kRowHeight) {
-        const auto& s = specs[i];
+        const auto& s = courses[i];
         const float length = s.course == QuestionCourse::Math ? PanelScores::kMathBarLength : PanelScores::kBarLength;
         const CourseRow row = Row(table, s.name, top, s.pill, false, art.Course(s.course), length);
         *labels[i] = row.label;
