@@ -2,10 +2,12 @@
 
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
+#include "widgets/PanelHelpMainMenu.h"
 
 DataManager* CanvasMainMenu::Manager() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -22,6 +24,10 @@ void CanvasMainMenu::Start() {
     StartTask(LoadDataWhenIdle());
 }
 
+void CanvasMainMenu::Update() {
+    if (engine::Input::BackPressed() && panelHelp && panelHelp->IsShown()) panelHelp->Hide();
+}
+
 engine::Task CanvasMainMenu::LoadDataWhenIdle() {
     // Every visit reloads the players, once the store is idle: a job still
     // running would deliver into the list being rebuilt.
@@ -34,6 +40,7 @@ engine::Task CanvasMainMenu::LoadDataWhenIdle() {
         co_await engine::NextFrame{};
     }
     dataRequested_ = true;
+    engine::Log::Info("CanvasMainMenu : loading the players");
     Manager()->LoadData();
     if (animator) animator->SetTrigger("Show");
 }

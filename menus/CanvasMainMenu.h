@@ -11,6 +11,7 @@
 #include "engine/core/Task.h"
 
 class DataManager;
+class PanelHelpMainMenu;
 
 namespace engine {
 class Animator;
@@ -20,8 +21,11 @@ class CanvasMainMenu : public engine::Component {
 public:
     // Configured: the menu's animator, with the trigger "Show" (its entrance).
     engine::Ref<engine::Animator> animator;
+    // Configured: the help pop-up, which the back key closes.
+    engine::Ref<PanelHelpMainMenu> panelHelp;
 
     void Start() override;
+    void Update() override;
 
     void OnButtonPlayClick();
     void OnButtonExerciseClick();

@@ -8,6 +8,7 @@
 #include "menus/PanelPlayerList.h"
 #include "menus/PanelStartGame.h"
 #include "state/DataManager.h"
+#include "store/DBManager.h"
 
 DataManager* CanvasMenu::Manager() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -34,7 +35,26 @@ std::string CanvasMenu::HeaderTitleKey(GameMode mode) {
     }
 }
 
+void CanvasMenu::Awake() {
+    // Before the scene-loaded notice ends the game, whether one was going on.
+    DataManager* data = Manager();
+    reloadAfterGame_ = data && data->IsGameStarted();
+}
+
+engine::Task CanvasMenu::ReloadWhenIdle() {
+    for (;;) {
+        DataManager* data = Manager();
+        if (!data || !data->dbManager) co_return;
+        if (data->dbManager->threadCounter.load() <= 0) break;
+        co_await engine::NextFrame{};
+    }
+    engine::Log::Info("CanvasMenu : a game was left; loading the players again");
+    Manager()->LoadData();
+    reloadAfterGame_ = false;
+}
+
 void CanvasMenu::Start() {
+    if (reloadAfterGame_) StartTask(ReloadWhenIdle());
     DataManager* data = Manager();
     const GameMode mode = data ? data->gameMode : GameMode::NONE;
     const std::string key = ListTitleKey(mode);

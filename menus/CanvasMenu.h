@@ -14,6 +14,7 @@
 #include "core/GameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 class DataManager;
 class PanelEditPlayer;
@@ -39,6 +40,11 @@ public:
     // closes its pop-up and returns true when it was open.
     std::vector<std::function<bool()>> closePopups;
 
+    // A game or run still in progress when "Menu" opens was left (the pause
+    // panel's quit, practice's switch of player): its answers were counted in
+    // the players' statistics in memory only, so every player is loaded again
+    // from the store (once no job runs) and the abandoned counts are gone.
+    void Awake() override;
     void Start() override;
 
     // The empty create form (the list's new-player button).
@@ -54,5 +60,7 @@ public:
 
 private:
     DataManager* Manager();
+    engine::Task ReloadWhenIdle();
+    bool reloadAfterGame_ = false;
     engine::Ref<DataManager> dataManager_;
 };

@@ -7,12 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menus/PopupVisibility.h"
 #include "state/DataManager.h"
 
 DataManager* PanelChooseAvatar::Manager() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
     return dataManager_.get();
+}
+
+void PanelChooseAvatar::Start() {
+    if (buttonClose) close_ = buttonClose->onClick.Subscribe([this] { Hide(); });
 }
 
 void PanelChooseAvatar::Show(QuestionGrade grade, std::function<void(const engine::SpritePtr&)> onChosen) {
@@ -40,17 +43,5 @@ void PanelChooseAvatar::Show(QuestionGrade grade, std::function<void(const engin
             }
         }
     }
-    if (popup)
-        popup->Show();
-    else
-        gameObject().SetActive(true);
+    SetShown(true);
 }
-
-void PanelChooseAvatar::Hide() {
-    if (popup)
-        popup->Hide();
-    else
-        gameObject().SetActive(false);
-}
-
-bool PanelChooseAvatar::IsShown() const { return popup ? popup->IsShown() : gameObject().activeSelf(); }

@@ -6,34 +6,37 @@
 #include <vector>
 
 #include "core/QuestionGrade.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "widgets/PopupPanel.h"
 
 class DataManager;
-class PopupVisibility;
 
 namespace engine {
+class Button;
 class GameObject;
-}
+} // namespace engine
 
-class PanelChooseAvatar : public engine::Component {
+class PanelChooseAvatar : public PopupPanel {
 public:
     // ---- configured ----
     // Builds one avatar button (a Button with an Image) under the parent.
     engine::Template buttonChooseAvatar;
     // The parent of the avatar buttons (a grid).
     engine::Ref<engine::GameObject> content;
-    engine::Ref<PopupVisibility> popup;
+    engine::Ref<engine::Button> buttonClose;
+
+    // Binds the close button.
+    void Start() override;
 
     void Show(QuestionGrade grade, std::function<void(const engine::SpritePtr&)> onChosen);
-    void Hide();
-    bool IsShown() const;
+    void Hide() { SetShown(false); }
 
 private:
     DataManager* Manager();
     engine::Ref<DataManager> dataManager_;
     std::vector<engine::Subscription> clicks_;
+    engine::Subscription close_;
 };

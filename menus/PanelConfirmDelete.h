@@ -2,17 +2,18 @@
 // The question before a player is deleted. Its OK and cancel buttons are
 // bound in the scene to the form's OnButtonConfirmDeleteOK and
 // OnButtonConfirmDeleteCancel; only OK deletes.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "widgets/PopupPanel.h"
 
-class PopupVisibility;
+namespace engine {
+class Text;
+}
 
-class PanelConfirmDelete : public engine::Component {
+class PanelConfirmDelete : public PopupPanel {
 public:
-    // Configured: shows and hides through "Show".
-    engine::Ref<PopupVisibility> popup;
+    // Configured: the header line, which names the player to be deleted.
+    engine::Ref<engine::Text> textTitle;
 
-    void Show();
-    void Hide();
-    bool IsShown() const;
+    void Show() { SetShown(true); }
+    void Hide() { SetShown(false); }
 };

@@ -13,7 +13,6 @@
 #include "engine/ui/TextEditBuffer.h"
 #include "menus/PanelChooseAvatar.h"
 #include "menus/PanelConfirmDelete.h"
-#include "menus/PopupVisibility.h"
 #include "state/DataManager.h"
 
 namespace {
@@ -34,6 +33,7 @@ DataManager* PanelEditPlayer::Manager() {
 }
 
 void PanelEditPlayer::Awake() {
+    PopupPanel::Awake();
     if (DataManager* data = Manager())
         subscriptions_.push_back(
             data->OnAddPlayerFailed.Subscribe([this](const PlayerPtr& player) { OnAddFailed(player); }));
@@ -90,11 +90,8 @@ void PanelEditPlayer::Show(const PlayerPtr& player) {
     SetColor(textGrade, kValidColor);
     if (textError) textError->gameObject().SetActive(false);
 
-    if (formGroup) formGroup->SetInteractable(true);
-    if (popup)
-        popup->Show();
-    else
-        gameObject().SetActive(true);
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(true);
+    SetShown(true);
 }
 
 void PanelEditPlayer::OnButtonGradeClick(const ButtonGradeData& data) {
@@ -167,7 +164,9 @@ void PanelEditPlayer::SavePlayer() {
 }
 
 void PanelEditPlayer::DeletePlayer() {
-    if (panelConfirmDelete) panelConfirmDelete->Show();
+    if (!panelConfirmDelete) return;
+    if (panelConfirmDelete->textTitle && playerEditing) panelConfirmDelete->textTitle->SetText(playerEditing->name);
+    panelConfirmDelete->Show();
 }
 
 void PanelEditPlayer::OnButtonConfirmDeleteOK() {
@@ -186,15 +185,11 @@ void PanelEditPlayer::OnButtonConfirmDeleteCancel() {
 void PanelEditPlayer::Close() { Hide(); }
 
 void PanelEditPlayer::Hide() {
-    if (formGroup) formGroup->SetInteractable(false);
+    // The whole form is locked while it fades out.
+    if (auto* group = GetComponent<engine::CanvasGroup>()) group->SetInteractable(false);
     if (panelChooseAvatar && panelChooseAvatar->IsShown()) panelChooseAvatar->Hide();
-    if (popup)
-        popup->Hide();
-    else
-        gameObject().SetActive(false);
+    SetShown(false);
 }
-
-bool PanelEditPlayer::IsShown() const { return popup ? popup->IsShown() : gameObject().activeSelf(); }
 
 void PanelEditPlayer::SetSaveButtonsInteractable(bool on) {
     for (auto* button : {buttonAddPlayer.get(), buttonSavePlayer.get(), buttonDeletePlayer.get()})

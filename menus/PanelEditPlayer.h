@@ -15,35 +15,30 @@
 
 #include "core/Player.h"
 #include "core/QuestionGrade.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
+#include "widgets/PopupPanel.h"
 
 class ButtonGradeData;
 class DataManager;
 class PanelChooseAvatar;
 class PanelConfirmDelete;
-class PopupVisibility;
 
 namespace engine {
 class Button;
-class CanvasGroup;
 class GameObject;
 class Image;
 class InputField;
 class Text;
 } // namespace engine
 
-class PanelEditPlayer : public engine::Component {
+class PanelEditPlayer : public PopupPanel {
 public:
     // ---- configured ----
     engine::Ref<PanelChooseAvatar> panelChooseAvatar;
     engine::Ref<PanelConfirmDelete> panelConfirmDelete;
-    engine::Ref<PopupVisibility> popup;
-    // Locks the whole form while it hides.
-    engine::Ref<engine::CanvasGroup> formGroup;
     engine::Color activeColor, inactiveColor, activeTextColor, inactiveTextColor;
     engine::Ref<engine::InputField> inputPlayerName;
     engine::Ref<engine::Image> imageAvatar;
@@ -85,7 +80,6 @@ public:
     void OnButtonConfirmDeleteCancel();
     void Close();
     void Hide();
-    bool IsShown() const;
 
 private:
     DataManager* Manager();

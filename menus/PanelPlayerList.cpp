@@ -1,9 +1,12 @@
 #include "menus/PanelPlayerList.h"
 
+#include <string>
 #include <utility>
 
 #include "core/GameMode.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -33,21 +36,25 @@ void PanelPlayerList::Start() {
     FillPlayers();
     if (toggleEditPlayers)
         toggleChanged_ = toggleEditPlayers->onValueChanged.Subscribe([this](bool on) { ToggleEditPlayers(on); });
+    if (buttonNewPlayer) newPlayer_ = buttonNewPlayer->onClick.Subscribe([this] { OnButtonNewPlayerClick(); });
 }
 
 void PanelPlayerList::OnDestroy() {
     // The subscriptions are harmless once the game state is gone.
     subscriptions_.clear();
     toggleChanged_.Reset();
+    newPlayer_.Reset();
 }
 
 void PanelPlayerList::FillPlayers() {
     DataManager* data = Manager();
     const bool any = data && !data->playersAll.empty();
     if (toggleEditPlayers) toggleEditPlayers->SetInteractable(any);
+    if (emptyHint) emptyHint->SetActive(!any);
     if (data)
         for (const auto& player : data->playersAll) CreatePlayerItem(player);
     gameObject().SetActive(true);
+    engine::Log::Info("PanelPlayerList : " + std::to_string(playerListObjects.size()) + " players");
     OnPlayersFilled();
 }
 
@@ -72,6 +79,8 @@ void PanelPlayerList::Refresh() {
 void PanelPlayerList::CreatePlayerItem(const PlayerPtr& player) {
     if (!prefabPlayerListObject || !transformPlayerList || !player) return;
     auto& entry = Instantiate(prefabPlayerListObject, &transformPlayerList->gameObject());
+    // Named by the stored id, so that tests and the bot find a player's entry.
+    entry.SetName("Player " + std::to_string(player->id));
     auto* item = entry.GetComponent<PlayerListObject>();
     if (!item) return;
     playerListObjects.emplace_back(item);

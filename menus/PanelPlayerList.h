@@ -24,6 +24,8 @@ class PanelEditPlayer;
 class PlayerListObject;
 
 namespace engine {
+class Button;
+class GameObject;
 class RectTransform;
 class Text;
 class Toggle;
@@ -39,6 +41,10 @@ public:
     // The parent of the entries: the content of a scrolling view.
     engine::Ref<engine::RectTransform> transformPlayerList;
     engine::Ref<engine::Toggle> toggleEditPlayers;
+    // Bound to OnButtonNewPlayerClick.
+    engine::Ref<engine::Button> buttonNewPlayer;
+    // Shown while there is no player.
+    engine::Ref<engine::GameObject> emptyHint;
 
     // ---- state ----
     engine::Ref<CanvasMenu> canvasMenu;
@@ -92,5 +98,5 @@ private:
 
     engine::Ref<DataManager> dataManager_;
     std::vector<engine::Subscription> subscriptions_;
-    engine::Subscription toggleChanged_;
+    engine::Subscription toggleChanged_, newPlayer_;
 };

@@ -23,6 +23,8 @@ public:
     // ---- configured ----
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> textPlayerName;
+    // Optional: the grade's name (leerjaar, kleuter or ouder).
+    engine::Ref<engine::Text> textPlayerGrade;
     engine::Ref<engine::Image> playerAvatar;
     // Shown exactly while the entry is selected.
     std::vector<engine::Ref<engine::GameObject>> selectedVisuals;

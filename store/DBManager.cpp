@@ -25,10 +25,6 @@ struct NoFollowUps {
     template <class R>
     void operator()(const R&) const {}
 };
-
-struct NoFailure {
-    void operator()() const {}
-};
 } // namespace
 
 DBManager::DBManager() = default;
@@ -65,14 +61,13 @@ void DBManager::JobLeft() {
     inFlightDone_.notify_all();
 }
 
-template <class Query, class FollowUps, class Step, class Failed>
-void DBManager::Job(Query query, FollowUps followUps, Step step, Failed failed) {
+template <class Query, class FollowUps, class Step>
+void DBManager::Job(Query query, FollowUps followUps, Step step) {
     const std::string connectionString = dbPath;
     std::weak_ptr<int> alive = alive_;
     JobQueued();
     engine::ThreadPool::Shared().Post([this, connectionString, alive, query = std::move(query),
-                                       followUps = std::move(followUps), step = std::move(step),
-                                       failed = std::move(failed)]() mutable {
+                                       followUps = std::move(followUps), step = std::move(step)]() mutable {
         threadCounter.fetch_add(1);
         try {
             auto result = [&] {
@@ -87,25 +82,19 @@ void DBManager::Job(Query query, FollowUps followUps, Step step, Failed failed) 
             });
         } catch (const std::exception& e) {
             std::string message = e.what();
-            MainThreadDispatcher::executeInUpdate([this, alive, message, failed]() mutable {
+            MainThreadDispatcher::executeInUpdate([this, alive, message] {
                 if (alive.expired()) return;
                 CounterRelease release{threadCounter};
                 engine::Log::Error("CATCH : " + message);
-                failed();
             });
         }
         JobLeft();
     });
 }
 
-template <class Query, class FollowUps, class Step>
-void DBManager::Job(Query query, FollowUps followUps, Step step) {
-    Job(std::move(query), std::move(followUps), std::move(step), NoFailure{});
-}
-
 template <class Query, class Step>
 void DBManager::Job(Query query, Step step) {
-    Job(std::move(query), NoFollowUps{}, std::move(step), NoFailure{});
+    Job(std::move(query), NoFollowUps{}, std::move(step));
 }
 
 PlayerRegistry* DBManager::Registry() {
@@ -223,19 +212,47 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
         });
 }
 
+namespace {
+// The outcome of a player insert: the new id, or why the store refused it.
+struct AddedPlayer {
+    int id = -1;
+    std::string error;
+};
+} // namespace
+
 void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
-    Job([state](SqliteConnection& c) { return PlayerQueries::AddPlayer(c, state, DateTime::Now()); },
-        [this, grade = state.grade](int newId) {
+    // A refused insert (a full disk) comes back as its error, so that the add
+    // is reported as failed instead of never finishing.
+    Job(
+        [state](SqliteConnection& c) {
+            AddedPlayer added;
+            try {
+                added.id = PlayerQueries::AddPlayer(c, state, DateTime::Now());
+            } catch (const std::exception& e) {
+                added.error = e.what();
+            }
+            return added;
+        },
+        [this, grade = state.grade](const AddedPlayer& added) {
+            if (!added.error.empty()) return;
             const bool french = grade >= QuestionGrade::Vijfde;
-            const float percentage = french ? 0.25f : 0.33f;
             const int courses = french ? 4 : 3;
             for (int course = 0; course < courses; ++course) {
-                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), newId, 0, 0);
-                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), newId, percentage);
+                // The mix a new player starts with adds up to 100: 25 each, or 34/33/33.
+                const float percentage = french ? 0.25f : (course == 0 ? 0.34f : 0.33f);
+                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), added.id, 0, 0);
+                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), added.id, percentage);
             }
         },
-        [this](int newId) { OnPlayerAdded(newId); }, [this] { OnPlayerAddFailed(); });
+        [this](const AddedPlayer& added) {
+            if (added.error.empty()) {
+                OnPlayerAdded(added.id);
+                return;
+            }
+            engine::Log::Error("CATCH : " + added.error);
+            OnPlayerAddFailed();
+        });
 }
 
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
@@ -246,8 +263,7 @@ void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse 
             PlayerQueries::AddPlayerStatistics(c, state);
             return state.questionGrade;
         },
-        NoFollowUps{}, [this](QuestionGrade grade) { OnPlayerStatisticsAdded(grade, 1); },
-        [this] { OnPlayerAddFailed(); });
+        [this](QuestionGrade grade) { OnPlayerStatisticsAdded(grade, 1); });
 }
 
 void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
@@ -258,8 +274,7 @@ void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse qu
             PlayerQueries::AddPlayerSettings(c, state);
             return state.questionGrade;
         },
-        NoFollowUps{}, [this](QuestionGrade grade) { OnPlayerSettingsAdded(grade, 2); },
-        [this] { OnPlayerAddFailed(); });
+        [this](QuestionGrade grade) { OnPlayerSettingsAdded(grade, 2); });
 }
 
 void DBManager::AddPlayerAchievement(int playerId, int achievementId) {

@@ -64,8 +64,7 @@ public:
     engine::Event<int, const StudentSetting&> OnStudentSettingsLoaded;
     engine::Event<const std::vector<PlayerPtr>&> OnPlayersLoaded;
     engine::Event<int> OnPlayerAdded;
-    // A job of an add (the player row or one of its statistics or settings
-    // rows) failed; raised on the main thread after its "CATCH : " line.
+    // The store refused a new player's row (its "CATCH : " line is logged first).
     engine::Event<> OnPlayerAddFailed;
     engine::Event<> OnPlayerUpdated;
     engine::Event<> OnPlayerDeleted;
@@ -141,10 +140,7 @@ private:
     // Queues one job: query(connection) on a worker with its own connection,
     // then followUps(result) on the worker once the connection is closed, then
     // step(result) on the main thread. A failure anywhere on the worker posts
-    // one "CATCH : " log line and then failed() on the main thread instead;
-    // the counter is lowered once either way.
-    template <class Query, class FollowUps, class Step, class Failed>
-    void Job(Query query, FollowUps followUps, Step step, Failed failed);
+    // one "CATCH : " log line instead; the counter is lowered once either way.
     template <class Query, class FollowUps, class Step>
     void Job(Query query, FollowUps followUps, Step step);
     template <class Query, class Step>
