@@ -168,8 +168,8 @@ void BuildCourses(GameObject& card, PanelScores& panel) {
         QuestionCourse course;
     };
     const Course courses[] = {{"Math", "sprite_header_math", QuestionCourse::Math},
-                          {"Language", "sprite_header_language", QuestionCourse::Language},
-                          {"WO", "sprite_header_wo", QuestionCourse::WO}};
+                              {"Language", "sprite_header_language", QuestionCourse::Language},
+                              {"WO", "sprite_header_wo", QuestionCourse::WO}};
     engine::Ref<Text>* labels[] = {&panel.textScoreMathLabel, &panel.textScoreLanguageLabel,
                                    &panel.textScoreActuaLabel};
     engine::Ref<Text>* ratios[] = {&panel.textScoreMath, &panel.textScoreLanguage, &panel.textScoreActua};
