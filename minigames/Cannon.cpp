@@ -48,10 +48,11 @@ void Cannon::Awake() {
 }
 
 void Cannon::Start() {
-    if (!hideButtonWhenAnswered) return;
     if (MinigameManager* manager = Manager())
         subscriptions_.push_back(manager->onAnswered.Subscribe([this](bool) {
-            if (button) button->gameObject().SetActive(false);
+            // The result's colours show on the target, no longer the aim.
+            Highlight(currentAnswer_.get(), false);
+            if (hideButtonWhenAnswered && button) button->gameObject().SetActive(false);
         }));
 }
 

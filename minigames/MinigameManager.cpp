@@ -76,7 +76,11 @@ void MinigameManager::Start() {
         if (!answers[i]) continue;
         const bool used = i < shownAnswers_.size();
         answers[i]->gameObject().SetActive(used);
-        if (used) answers[i]->SetAnswer(shownAnswers_[i]);
+        if (!used) continue;
+        answers[i]->SetAnswer(shownAnswers_[i]);
+        // One long word shrinks to fit on its line rather than breaking in two.
+        if (answers[i]->textAnswer)
+            answers[i]->textAnswer->SetWrap(shownAnswers_[i].answerText.find(' ') != std::string::npos);
     }
 
     // The youngest hear everything at once, whatever the auto-read preference says.

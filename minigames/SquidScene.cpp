@@ -23,8 +23,9 @@ namespace P = WidgetPalette;
 
 namespace {
 // Around the squid: two up beside its head, two low beside its arms.
-constexpr std::array<glm::vec2, 4> kPlaces{glm::vec2{-600, -150}, glm::vec2{600, -150}, glm::vec2{-380, 200},
-                                           glm::vec2{380, 200}};
+// Clear of the score strip when it folds out at the top left.
+constexpr std::array<glm::vec2, 4> kPlaces{glm::vec2{-480, -130}, glm::vec2{480, -130}, glm::vec2{-340, 235},
+                                           glm::vec2{340, 235}};
 constexpr float kBubbleSize = 280;
 } // namespace
 

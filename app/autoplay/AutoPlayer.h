@@ -113,6 +113,7 @@ private:
     engine::Ref<MinigameManager> minigameVisit_;
     engine::Ref<Answer> minigameTarget_;
     bool minigameByKeys_ = false;
+    bool minigameLooked_ = false;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;

@@ -76,6 +76,7 @@ bool AutoPlayer::PlayMinigame() {
     // A new visit: decide once whether to go for the right answer, and how to aim.
     if (minigameVisit_.get() != manager) {
         minigameVisit_ = manager;
+        minigameLooked_ = false;
         if (const PlayerPtr active = data->GetActivePlayer()) ++tallies_[active->id].minigames;
         const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
         lastAnswerRight_ = right;
@@ -90,7 +91,10 @@ bool AutoPlayer::PlayMinigame() {
         minigameByKeys_ = std::uniform_int_distribution<int>(0, 1)(rng_) == 1;
     }
     // A child looks at the question first.
-    if (!Settled("minigame " + scene, 1.5f)) return true;
+    if (!minigameLooked_) {
+        if (!Settled("minigame " + scene, 1.5f)) return true;
+        minigameLooked_ = true;
+    }
     if (Shot(name, 0.0f)) return true;
     Answer* target = minigameTarget_.get();
     if (!target) {
