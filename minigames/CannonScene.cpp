@@ -15,6 +15,7 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/MinigameScenes.h"
 #include "minigames/SeaDrift.h"
+#include "widgets/ButtonHighlight.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/WidgetPalette.h"
@@ -104,6 +105,12 @@ void BuildCannonScene() {
         MinigameLook::AnswerControl control = MinigameLook::MakeAnswer(
             manager, target, "Answer", "sprite_answer_plate", {310, 116}, false, 36, {28, 12, 28, 20});
         W::Rect(control.answer->gameObject()).SetAnchoredPosition({0, 112});
+        // The aim lights the whole target from behind, bullseye and plate.
+        GameObject& glow = control.aim->highlight->gameObject();
+        glow.SetParent(&target);
+        glow.SetAsFirstSibling();
+        W::Rect(glow).SetBox({0.5f, 0.5f}, {0, 48}, {380, 296});
+        control.aim->highlight->SetCornerRadius(70);
         // Aimed at, not tapped: the cannon chooses.
         control.answer->GetComponent<Button>()->SetInteractable(false);
         control.answer->GetComponent<Image>()->SetRaycastTarget(false);

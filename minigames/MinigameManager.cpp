@@ -115,6 +115,8 @@ void MinigameManager::Tint(Answer& answer, bool right) {
     DataManager* data = Data();
     if (auto* image = answer.GetComponentInChildren<engine::Image>())
         image->SetColor(data ? (right ? data->correctAnswerColor : data->wrongAnswerColor) : engine::Color::White());
+    // Light text stays readable on the result's colours.
+    if (answer.textAnswer) answer.textAnswer->SetColor(engine::Color::White());
     if (auto* mark = answer.GetComponent<ShowHideImage>()) mark->Show(right ? rightMark : wrongMark);
 }
 
