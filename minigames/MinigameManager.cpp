@@ -11,9 +11,11 @@
 #include "state/DataManager.h"
 #include "widgets/ShowHideImage.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -87,6 +89,22 @@ void MinigameManager::Start() {
     const bool young = currentQuestion_->questionGrade <= QuestionGrade::Eerste;
     if (audioButton) audioButton->SetActive(young);
     if (young) ReadAllText();
+}
+
+void MinigameManager::Update() {
+    if (!tapToAnswer || answered_ || !currentQuestion_) return;
+    if (DataManager* data = Data(); data && data->isPaused) return;
+    for (std::size_t i = 0; i < answers.size() && i < 9; ++i) {
+        if (!engine::Input::GetKeyDown(static_cast<engine::KeyCode>('1' + static_cast<int>(i)))) continue;
+        Answer* answer = answers[i].get();
+        if (!answer || !answer->gameObject().activeInHierarchy()) return;
+        auto* button = answer->GetComponent<engine::Button>();
+        // As for a tap: only an answer that shows (a dived fish answer does not).
+        auto* group = answer->GetComponent<engine::CanvasGroup>();
+        if ((button && !button->IsInteractable()) || (group && group->alpha() < 0.9f)) return;
+        AnswerQuestion(*answer);
+        return;
+    }
 }
 
 void MinigameManager::ReadAllText() {

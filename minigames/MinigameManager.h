@@ -43,8 +43,9 @@ public:
     engine::Ref<engine::Animator> continueButtonAnim;  // trigger "Show"
     engine::AudioClipPtr wrongAnswer, rightAnswer;
     engine::SpritePtr rightMark, wrongMark;  // the check and cross on a marked answer
-    // A tap on an answer control's button answers (the fish and squid games);
-    // the cannon answers for its controls instead.
+    // A tap on an answer control's button answers (the fish and squid games),
+    // and so do the number keys 1 to 4 for the controls in order, while the
+    // control shows; the cannon answers for its controls instead.
     bool tapToAnswer = false;
 
     // Raised once, with whether the answer was right, after it was scored.
@@ -52,6 +53,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Reads the question and the shown answers aloud, each answer with its highlight.

@@ -52,9 +52,10 @@ TEST_F(TapGamesTest, ATapCountsOnlyWhileTheFishAnswerShowsAndOnlyTheFirstOne) {
     Answer* wrong = Control(manager, "12");
     Answer* right = Control(manager, "13");
     ASSERT_TRUE(wrong && right);
-    // Under water the bubble lets the tap through.
+    // Under water the bubble lets the tap through, and its number key does nothing.
     ASSERT_FALSE(fish->AnswersSurfaced());
     Tap(wrong->gameObject());
+    Key(static_cast<engine::KeyCode>('1'));
     EXPECT_FALSE(manager.IsAnswered());
 
     ASSERT_TRUE(FramesUntil([&] { return fish->AnswersSurfaced(); }, 120));
@@ -90,6 +91,7 @@ TEST_F(TapGamesTest, ASquidAnswerIsTappedAndEachBubbleSwirlsItsOwnWay) {
     EXPECT_EQ(swirls, (std::vector<float>{0, 1, 2, 3}));
     Seconds(1.0f);
     Answer* right = Control(manager, "13");
+    ASSERT_EQ(manager.answers[1].get(), right);
     Tap(right->gameObject());
     ASSERT_TRUE(manager.IsAnswered());
     EXPECT_EQ(score->questionsAnsweredCorrect, 1);
@@ -97,6 +99,30 @@ TEST_F(TapGamesTest, ASquidAnswerIsTappedAndEachBubbleSwirlsItsOwnWay) {
     Tap(Control(manager, "14")->gameObject());
     EXPECT_EQ(score->questionsAnswered, 1);
     EXPECT_EQ(score->score, 4);
+}
+
+TEST_F(TapGamesTest, ANumberKeyAnswersAsATapDoes) {
+    AskFour();
+    MinigameManager& manager = Open(SceneNames::MINIGAME_SQUID);
+    Key(static_cast<engine::KeyCode>('3'));
+    ASSERT_TRUE(manager.IsAnswered());
+    EXPECT_EQ(score->questionsAnswered, 1);
+    EXPECT_EQ(score->questionsAnsweredCorrect, 0);
+    EXPECT_EQ(manager.answers[2]->GetComponent<engine::Image>()->color(), data->wrongAnswerColor);
+    Key(static_cast<engine::KeyCode>('2'));
+    EXPECT_EQ(score->questionsAnswered, 1);
+}
+
+TEST_F(TapGamesTest, WithoutAQuestionTheSceneLetsTheChildGoBack) {
+    data->SetCurrentQuestion(nullptr);
+    MinigameManager& manager = Open(SceneNames::MINIGAME_FISH);
+    EXPECT_EQ(LogLinesContaining("CATCH : MinigameManager - Start : no question"), 1);
+    for (auto& a : manager.answers) EXPECT_FALSE(a->gameObject().activeSelf());
+    Seconds(0.5f);
+    Tap(Object("Canvas/Panels/Continue"));
+    Frames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::GAME);
+    EXPECT_EQ(score->questionsAnswered, 0);
 }
 
 TEST_F(TapGamesTest, AnyQuestionFitsAndTheRightAnswerIsAlwaysShown) {
