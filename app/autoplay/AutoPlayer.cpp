@@ -294,6 +294,11 @@ void AutoPlayer::Decide() {
         }
         case Phase::Starting: StartGame(); return;
         case Phase::Playing:
+            // A minigame plays the same in a board game and in a practice run.
+            if (InMinigameScene()) {
+                PlayMinigame();
+                return;
+            }
             if (!PlayTurn()) return;
             return;
         case Phase::Reporting:
@@ -361,9 +366,6 @@ bool AutoPlayer::PlayTurn() {
         phase_ = Phase::Starting;
         return false;
     }
-    if (!engine::SceneManager::IsLoadPending() &&
-        (scene == SceneNames::MINIGAME_CANNON || scene == SceneNames::MINIGAME_FISH || scene == SceneNames::MINIGAME_SQUID))
-        return PlayMinigame();
     if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
@@ -378,6 +380,12 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
+        // Back from a minigame in the last round, the board ends the game while
+        // it loads, before the bot could listen: the game state says so.
+        if (!gameEnded_ && data && !data->IsGameStarted()) {
+            gameEnded_ = true;
+            endedAt_ = Now();
+        }
     }
     if (gameEnded_) {
         phase_ = Phase::Reporting;

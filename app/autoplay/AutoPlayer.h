@@ -61,6 +61,7 @@ private:
     // A minigame scene (AutoPlayerMinigame.cpp): aim and fire the cannon, tap
     // a surfaced fish answer or a squid answer, then continue; true when it acted.
     bool PlayMinigame();
+    static bool InMinigameScene();
     std::string MinigameFingerprint();
     void StartGame();
     bool StartUpSettled();

@@ -37,6 +37,12 @@ std::string ShortName(const std::string& scene) {
 }
 } // namespace
 
+bool AutoPlayer::InMinigameScene() {
+    if (engine::SceneManager::IsLoadPending()) return false;
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    return scene == SceneNames::MINIGAME_CANNON || scene == SceneNames::MINIGAME_FISH || scene == SceneNames::MINIGAME_SQUID;
+}
+
 std::string AutoPlayer::MinigameFingerprint() {
     auto* manager = FindObjectOfType<MinigameManager>();
     if (!manager) return {};
