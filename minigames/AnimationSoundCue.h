@@ -2,7 +2,8 @@
 // A sound that belongs to a frame of an animation. The engine's clips carry
 // no frame events, so whoever starts the animation cues the sound, and it
 // plays the next clip of the object's AudioToAnimation when the frame comes,
-// `delay` seconds of game time later.
+// `delay` seconds of game time later. It never cuts an effect that is still
+// playing (the answer's sound must be heard whole), it leaves that frame silent.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -19,5 +20,6 @@ public:
     void Cue();
 
 private:
+    void Play();
     engine::Task PlayLater(float seconds);
 };

@@ -83,6 +83,30 @@ TEST_F(TapGamesTest, ATapCountsOnlyWhileTheFishAnswerShowsAndOnlyTheFirstOne) {
     EXPECT_EQ(audioManager->ambient2Source()->clip(), audioManager->fishAmbient);
 }
 
+TEST_F(TapGamesTest, TheFishJumpsAreHeardButNeverCutTheAnswersSound) {
+    AskFour();
+    MinigameManager& manager = Open(SceneNames::MINIGAME_FISH);
+    auto* fish = engine::Object::FindObjectOfType<FishManager>(true);
+    const auto isJump = [](const std::string& clip) { return clip.rfind("plop", 0) == 0 || clip.rfind("jump", 0) == 0; };
+    ASSERT_TRUE(FramesUntil([&] { return fish->AnswersSurfaced(); }, 120));
+    const auto played = audio->Played();
+    EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const auto& r) { return isJump(r.clip); }));
+    // Right at the end of the surfacing: the next jump comes before the cheer is over.
+    Seconds(2.2f);
+    ASSERT_TRUE(fish->AnswersSurfaced());
+    Key(static_cast<engine::KeyCode>('2'));
+    ASSERT_TRUE(manager.IsAnswered());
+    ASSERT_TRUE(FramesUntil([&] { return SoundCount("answer_right") == 1; }, 5));
+    double cheer = 0, cheerEnds = 0;
+    for (const auto& r : audio->Played())
+        if (r.clip == "answer_right") cheer = r.time, cheerEnds = r.time + r.length;
+    Seconds(2.5f);
+    for (const auto& r : audio->Played())
+        if (isJump(r.clip)) {
+            EXPECT_FALSE(r.time >= cheer && r.time < cheerEnds) << r.clip << " at " << r.time;
+        }
+}
+
 TEST_F(TapGamesTest, ASquidAnswerIsTappedAndEachBubbleSwirlsItsOwnWay) {
     AskFour();
     MinigameManager& manager = Open(SceneNames::MINIGAME_SQUID);
