@@ -12,3 +12,8 @@ enum class QuestionGrade : std::int32_t {
     Zesde = 6,
     Ouder = 7,
 };
+
+// French is taught from the fifth grade on (and to parents): those grades
+// have four courses, the others three. The one place that rule is written.
+constexpr bool GradeHasFrench(QuestionGrade grade) { return grade >= QuestionGrade::Vijfde; }
+constexpr int CourseCountOf(QuestionGrade grade) { return GradeHasFrench(grade) ? 4 : 3; }

@@ -76,12 +76,15 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
         [](engine::GameObject* under) -> engine::GameObject& {
             auto& object = engine::GameObject::Create(kObjectName, under);
             object.AddComponent<DontDestroyObject>();
-            // The store and the game state first: the others find them when they wake.
             auto& store = object.AddComponent<DBManager>();
             auto& data = object.AddComponent<DataManager>();
             ConfigureDataManager(data);
-            ConfigureAudioManager(object.AddComponent<AudioManager>());
+            auto& audio = object.AddComponent<AudioManager>();
+            ConfigureAudioManager(audio);
             auto& achievements = object.AddComponent<AchievementManager>();
+            // The one place the managers learn of each other.
+            store.playerRegistry = &data;
+            data.Wire(store, audio, achievements);
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
             // The shell's pause watcher joins these here.

@@ -11,42 +11,55 @@
 #include "store/DatabaseInstaller.h"
 #include "store/PlayerQueries.h"
 #include "store/QuestionQueries.h"
+#include "store/Schema.h"
 #include "store/SqliteConnection.h"
 
-namespace {
-// Lowers the counter when the result step ends, even if a listener throws:
-// a counter left high would keep the start screen waiting for ever.
-struct CounterRelease {
-    std::atomic<int>& counter;
-    ~CounterRelease() { counter.fetch_sub(1); }
+// Holds one outstanding job in threadCounter: raised when the job is posted,
+// lowered when the last copy of the ticket goes, wherever that is (the result
+// step ran, threw, was dropped from its batch, or the job was dropped at
+// shutdown). On a worker the manager is alive (its destructor waits for the
+// worker bodies); on the main thread alive_ tells.
+class DBManager::JobTicket {
+public:
+    explicit JobTicket(DBManager& owner) : owner_(owner), alive_(owner.alive_) { owner.threadCounter.fetch_add(1); }
+    ~JobTicket() {
+        if (!alive_.expired()) owner_.threadCounter.fetch_sub(1);
+    }
+    JobTicket(const JobTicket&) = delete;
+    JobTicket& operator=(const JobTicket&) = delete;
+
+private:
+    DBManager& owner_;
+    std::weak_ptr<int> alive_;
 };
 
-struct NoFollowUps {
-    template <class R>
-    void operator()(const R&) const {}
-};
-} // namespace
+std::shared_ptr<DBManager::JobTicket> DBManager::Ticket() { return std::make_shared<JobTicket>(*this); }
 
 DBManager::DBManager() = default;
 
-void DBManager::Awake() {
-    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
-    threadCounter.store(0);
-    MainThreadDispatcher::initDispatcher();
-}
+void DBManager::Awake() { MainThreadDispatcher::initDispatcher(); }
 
 void DBManager::Start() {
     if (setupState == SetupState::NotStarted) Setup();
 }
 
 DBManager::~DBManager() {
-    // Worker bodies still queued or running are waited for, since they use
-    // this manager (follow-up jobs are queued before their parent leaves).
-    // Result steps already posted then see the manager gone and do nothing.
+    // Quitting never waits for the database: queued jobs are dropped when
+    // they come up, a running statement is interrupted and a wait for a lock
+    // ends at once; what they wrote is rolled back by their transaction.
+    // Worker bodies are still waited for, since they use this manager; result
+    // steps already posted then see the manager gone and do nothing.
+    stopping_.store(true);
+    connections_.InterruptAll();
     {
         std::unique_lock lock(inFlightLock_);
         inFlightDone_.wait(lock, [this] { return inFlight_ == 0; });
     }
+    connections_.CloseAll();
+    if (droppedJobs_ > 0 || abandonedJobs_ > 0)
+        engine::Log::Info("DBManager - Shutdown : " + std::to_string(droppedJobs_.load()) +
+                          " queued database jobs dropped, " + std::to_string(abandonedJobs_.load()) +
+                          " running ones given up");
     alive_.reset();
 }
 
@@ -61,54 +74,60 @@ void DBManager::JobLeft() {
     inFlightDone_.notify_all();
 }
 
-template <class Query, class FollowUps, class Step>
-void DBManager::Job(Query query, FollowUps followUps, Step step) {
+template <class Query, class Step>
+void DBManager::Job(Query query, Step step) {
+    if (stopping_.load()) return;
     const std::string connectionString = dbPath;
     std::weak_ptr<int> alive = alive_;
+    auto ticket = Ticket();
     JobQueued();
-    engine::ThreadPool::Shared().Post([this, connectionString, alive, query = std::move(query),
-                                       followUps = std::move(followUps), step = std::move(step)]() mutable {
-        threadCounter.fetch_add(1);
-        try {
-            auto result = [&] {
-                SqliteConnection connection(connectionString);
-                return query(connection);
-            }();
-            followUps(result);
-            MainThreadDispatcher::executeInUpdate([this, alive, result = std::move(result), step]() mutable {
-                if (alive.expired()) return;
-                CounterRelease release{threadCounter};
-                step(result);
-            });
-        } catch (const std::exception& e) {
-            std::string message = e.what();
-            MainThreadDispatcher::executeInUpdate([this, alive, message] {
-                if (alive.expired()) return;
-                CounterRelease release{threadCounter};
-                engine::Log::Error("CATCH : " + message);
-            });
+    engine::ThreadPool::Shared().Post([this, connectionString, alive, ticket = std::move(ticket),
+                                       query = std::move(query), step = std::move(step)]() mutable {
+        // The ticket leaves this body before JobLeft: past it the manager may go.
+        if (stopping_.load()) {
+            ++droppedJobs_;
+            ticket.reset();
+            JobLeft();
+            return;
         }
+        try {
+            auto result = query(connections_.ForThisThread(connectionString));
+            MainThreadDispatcher::executeInUpdate(
+                [alive, ticket = std::move(ticket), result = std::move(result), step]() mutable {
+                    const auto held = std::move(ticket);  // released as this run ends, also by a throw
+                    if (alive.expired()) return;
+                    step(result);
+                });
+        } catch (const std::exception& e) {
+            // The next job starts on a fresh connection, whatever this one was left in.
+            connections_.DropForThisThread();
+            if (stopping_.load()) {
+                ++abandonedJobs_;
+            } else {
+                std::string message = e.what();
+                MainThreadDispatcher::executeInUpdate([alive, ticket, message]() mutable {
+                    const auto held = std::move(ticket);
+                    if (alive.expired()) return;
+                    engine::Log::Error("CATCH : " + message);
+                });
+            }
+        }
+        ticket.reset();
         JobLeft();
     });
 }
 
-template <class Query, class Step>
-void DBManager::Job(Query query, Step step) {
-    Job(std::move(query), NoFollowUps{}, std::move(step));
-}
-
-PlayerRegistry* DBManager::Registry() {
-    // The game-state manager may join the object after this component woke.
-    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
-    return dataManager;
-}
-
 Player* DBManager::FindLoadedPlayer(int playerId) {
-    PlayerRegistry* registry = Registry();
+    PlayerRegistry* registry = playerRegistry.get();
     if (!registry) return nullptr;
     for (const auto& p : registry->playersAll)
         if (p && p->id == playerId) return p.get();
     return nullptr;
+}
+
+void DBManager::LoadedPart(int playerId, int code, engine::Event<int>& event) {
+    event(code);
+    OnPlayerPartLoaded(playerId, code);
 }
 
 // ---- set-up ----
@@ -120,25 +139,48 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
     const std::filesystem::path destination = persistentData / _dbFileName;
     std::weak_ptr<int> alive = alive_;
     setupState = SetupState::Running;
+    // Counted from now, so nobody starts a job before the file is ready.
+    auto ticket = Ticket();
     JobQueued();
-    threadCounter.fetch_add(1);  // counted from now, so nobody starts a job before the file is ready
-    engine::ThreadPool::Shared().Post([this, source, destination, alive] {
-        std::string error;
+    engine::ThreadPool::Shared().Post([this, source, destination, alive, ticket = std::move(ticket)]() mutable {
+        std::string error, unusable, kept, journalMode;
         bool copied = false;
-        std::string journalMode;
+        int abandonedParts = 0;
         try {
+            abandonedParts = DatabaseInstaller::RemoveAbandonedParts(destination);
+            std::error_code ec;
+            if (std::filesystem::exists(destination, ec)) {
+                unusable = DatabaseInstaller::Problem(destination, connections_.ForThisThread(destination.string()));
+                connections_.DropForThisThread();
+                if (!unusable.empty()) kept = DatabaseInstaller::KeepAside(destination).string();
+            }
             const auto installed = DatabaseInstaller::Install(source, destination);
             copied = installed.copied;
-            if (!installed.ok)
+            if (!installed.ok) {
                 error = installed.error;
-            else
-                journalMode = DatabaseInstaller::PrepareForJobs(destination);
+            } else {
+                SqliteConnection& c = connections_.ForThisThread(destination.string());
+                if (copied) {
+                    if (const std::string problem = DatabaseInstaller::Problem(destination, c); !problem.empty())
+                        error = "the shipped database cannot be used: " + problem;
+                }
+                if (error.empty()) journalMode = DatabaseInstaller::PrepareForJobs(c);
+            }
         } catch (const std::exception& e) {
+            connections_.DropForThisThread();
             error = "cannot open " + destination.string() + ": " + e.what();
         }
-        MainThreadDispatcher::executeInUpdate([this, alive, error, copied, journalMode, destination] {
+        MainThreadDispatcher::executeInUpdate([this, alive, ticket = std::move(ticket), error, copied, journalMode,
+                                               destination, unusable, kept, abandonedParts]() mutable {
+            const auto held = std::move(ticket);
             if (alive.expired()) return;
-            CounterRelease release{threadCounter};
+            if (abandonedParts > 0)
+                engine::Log::Info("DBManager - Setup : removed " + std::to_string(abandonedParts) +
+                                  " copies left unfinished by an earlier start");
+            if (!unusable.empty())
+                engine::Log::Error("CATCH : DBManager - Setup : the database " + destination.string() +
+                                   " cannot be used (" + unusable + "); kept it as " + kept +
+                                   " and made a fresh one from the shipped bank");
             if (!error.empty()) {
                 setupState = SetupState::Failed;
                 setupError = error;
@@ -146,12 +188,18 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
                 OnSetupFailed(setupError);
                 return;
             }
-            if (copied) engine::Log::Info("DBManager - Setup : copied the shipped database to " + destination.string());
+            if (copied && unusable.empty())
+                engine::Log::Info("DBManager - Setup : copied the shipped database to " + destination.string());
             engine::Log::Info("DBManager - Setup : database " + destination.string() + " (journal " + journalMode + ")");
             dbPath = "URI=file:" + destination.string();
             setupState = SetupState::Done;
+            if (!kept.empty()) {
+                databaseKeptAside = kept;
+                OnDatabaseReplaced(databaseKeptAside);
+            }
             OnSetupDone();
         });
+        ticket.reset();
         JobLeft();
     });
 }
@@ -161,7 +209,7 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
 void DBManager::GetAllAchievements() {
     Job([](SqliteConnection& c) { return PlayerQueries::GetAllAchievements(c); },
         [this](std::vector<AchievementDataPtr>& list) {
-            if (PlayerRegistry* registry = Registry()) registry->achievementDatas = std::move(list);
+            if (PlayerRegistry* registry = playerRegistry.get()) registry->achievementDatas = std::move(list);
             OnAchievementsAllLoaded();
         });
 }
@@ -176,7 +224,7 @@ void DBManager::GetPlayerStatistics(int playerId) {
         [this, playerId](std::vector<Statistics>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->statistics = std::move(list);
-                OnPlayerStatisticsLoaded(1);
+                LoadedPart(playerId, 1, OnPlayerStatisticsLoaded);
             }
         });
 }
@@ -186,7 +234,7 @@ void DBManager::GetPlayerSettings(int playerId) {
         [this, playerId](std::vector<Settings>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->settings = std::move(list);
-                OnPlayerSettingsLoaded(2);
+                LoadedPart(playerId, 2, OnPlayerSettingsLoaded);
             }
         });
 }
@@ -196,7 +244,7 @@ void DBManager::GetPlayerAchievements(int playerId) {
         [this, playerId](std::vector<AchievementDataPtr>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->achievements = std::move(list);
-                OnPlayerAchievementsLoaded(3);
+                LoadedPart(playerId, 3, OnPlayerAchievementsLoaded);
             }
         });
 }
@@ -207,24 +255,21 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
         [this, playerId](std::vector<QuestionPtr>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->questionsFaulty = std::move(list);
-                OnQuestionsFaultyLoaded(4);
+                LoadedPart(playerId, 4, OnQuestionsFaultyLoaded);
             }
         });
 }
 
 void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
-    Job([state](SqliteConnection& c) { return PlayerQueries::AddPlayer(c, state, DateTime::Now()); },
+    Job([state](SqliteConnection& c) { return PlayerQueries::AddPlayerWithRows(c, state, DateTime::Now()); },
         [this, grade = state.grade](int newId) {
-            const bool french = grade >= QuestionGrade::Vijfde;
-            const float percentage = french ? 0.25f : 0.33f;
-            const int courses = french ? 4 : 3;
-            for (int course = 0; course < courses; ++course) {
-                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), newId, 0, 0);
-                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), newId, percentage);
+            OnPlayerAdded(newId);
+            for (int course = 0; course < CourseCountOf(grade); ++course) {
+                OnPlayerStatisticsAdded(grade, 1);
+                OnPlayerSettingsAdded(grade, 2);
             }
-        },
-        [this](int newId) { OnPlayerAdded(newId); });
+        });
 }
 
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
@@ -290,13 +335,13 @@ void DBManager::UpdatePlayerStatistics(const Statistics& statistics) {
 }
 
 void DBManager::DeletePlayer(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayer(c, playerId); },
-        [this, playerId](int) {
-            DeletePlayerStatistics(playerId);
-            DeletePlayerSettings(playerId);
-            DeletePlayerAchievements(playerId);
-        },
-        [this](int) { OnPlayerDeleted(); });
+    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerWithRows(c, playerId); },
+        [this](int) {
+            OnPlayerDeleted();
+            OnPlayerStatisticsDeleted();
+            OnPlayerSettingsDeleted();
+            OnPlayerAchievementsDeleted();
+        });
 }
 
 void DBManager::DeletePlayerStatistics(int playerId) {
