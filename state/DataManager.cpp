@@ -158,7 +158,11 @@ void DataManager::EditPlayer(const PlayerPtr& player) {
 
 void DataManager::UpdatePlayer(const PlayerPtr& player) { dbManager->UpdatePlayer(*player); }
 
-void DataManager::DeletePlayer(const PlayerPtr& player) {
+void DataManager::DeletePlayer(const PlayerPtr& playerRef) {
+    // A copy first: the caller may pass an element of playersAll, which the
+    // erase below moves, and the next player would be deleted instead.
+    const PlayerPtr player = playerRef;
+    if (!player) return;
     std::erase(playersAll, player);
     // A load under way no longer waits for this player's parts.
     std::erase_if(loadPartsMissing_, [&](const auto& key) { return key.first == player->id; });
