@@ -102,7 +102,7 @@ public:
     void Wire(DBManager& store, AudioManager& audio, AchievementManager& achievements);
 
     // Where the family's unusable database was kept at start-up, or empty
-    // (the start screen tells the family, with the text "database_replaced").
+    // (the start screen tells the family with the text scene_start_database_replaced).
     std::string DatabaseKeptAside() const;
 
     // ---- players ----
