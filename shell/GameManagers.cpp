@@ -12,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "shell/DontDestroyObject.h"
 #include "state/DataManager.h"
+#include "widgets/ArtPalette.h"
 #include "store/DBManager.h"
 
 namespace {
@@ -47,9 +48,10 @@ void ConfigureDataManager(DataManager& data) {
         data.achievementEnabledSprites.push_back(SpriteIfPresent(present, name));
         data.achievementDisabledSprites.push_back(SpriteIfPresent(present, name + "_off"));
     }
-    data.defaultAnswerColor = engine::Color::White();
-    data.correctAnswerColor = engine::Color::FromHex(0x5CBF57);
-    data.wrongAnswerColor = engine::Color::FromHex(0xE3544A);
+    const ArtPalette palette = ArtPalette::Load();
+    data.defaultAnswerColor = palette.answerDefault;
+    data.correctAnswerColor = palette.answerCorrect;
+    data.wrongAnswerColor = palette.answerWrong;
     data.translationAsset = "Text/translation_nl";
     data.autoReadText = true;
 }

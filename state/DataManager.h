@@ -53,9 +53,11 @@ public:
 
     // ---- configured ----
     std::vector<engine::SpritePtr> playerAvatars;
+    // The answer colours: set from the art set's palette (palette.json, the
+    // one place they are written) by whoever builds the persistent object.
     engine::Color defaultAnswerColor = engine::Color::White();
-    engine::Color correctAnswerColor = engine::Color::FromHex(0x5CBF57);
-    engine::Color wrongAnswerColor = engine::Color::FromHex(0xE3544A);
+    engine::Color correctAnswerColor = engine::Color::White();
+    engine::Color wrongAnswerColor = engine::Color::White();
     std::vector<engine::SpritePtr> achievementEnabledSprites;
     std::vector<engine::SpritePtr> achievementDisabledSprites;
     // The translation resource, below the assets root without extension.
