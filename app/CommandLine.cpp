@@ -28,7 +28,15 @@ const char* CommandLine::Usage() {
            "                       (implies --headless)\n"
            "  --screenshot FILE    draw the start scene offscreen, save a PNG and exit\n"
            "  --frames N           frames run before the screenshot (default 30)\n"
-           "  --size WxH           window or offscreen size (default 1280x800)\n";
+           "  --size WxH           window or offscreen size (default 1280x800)\n"
+           "  --print-board FILE   write the printable board (FILE.pdf and FILE.png, or only\n"
+           "                       FILE.png) with FILE.json, its size and world mapping; exit\n"
+           "  --paper A4|A3        paper for --print-board (default A4)\n"
+           "  --find-board IMAGE   print one JSON line: where the printed board is in IMAGE; exit\n"
+           "  --board FILE         board data for --print-board and --find-board\n"
+           "  --camera DEVICE|FILE camera for the augmented-reality board: /dev/video0 or an\n"
+           "                       index, a video file, or a folder or pattern of pictures\n"
+           "  --camera-fov DEG     the camera's vertical field of view (default 45)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -72,11 +80,43 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                     !ParseInt(std::string_view(text).substr(x + 1), cl.height, 16, 16384))
                     cl.error = "--size needs WIDTHxHEIGHT, e.g. 1280x800";
             }
+        } else if (cl.ParseBoardOption(i, argc, argv)) {
         } else {
             cl.error = "unknown option " + std::string(arg);
         }
     }
+    if (cl.error.empty() && !cl.printBoard.empty() && !cl.findBoard.empty())
+        cl.error = "--print-board and --find-board do not go together";
     if (cl.error.empty() && cl.automation && !cl.screenshot.empty())
         cl.error = "--automation and --screenshot do not go together (use the screenshot command)";
     return cl;
+}
+
+bool CommandLine::ParseBoardOption(int& i, int argc, const char* const* argv) {
+    const std::string_view arg = argv[i];
+    if (arg == "--camera-fov") {
+        int degrees = 0;
+        if (i + 1 >= argc || !ParseInt(argv[i + 1], degrees, 20, 120)) {
+            error = "--camera-fov needs whole degrees from 20 to 120";
+            return true;
+        }
+        cameraFov = static_cast<float>(degrees);
+        ++i;
+        return true;
+    }
+    std::string* target = arg == "--print-board" ? &printBoard
+                          : arg == "--paper"     ? &paper
+                          : arg == "--find-board" ? &findBoard
+                          : arg == "--board"     ? &boardFile
+                          : arg == "--camera"    ? &camera
+                                                 : nullptr;
+    if (!target) return false;
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+        error = std::string(arg) + " needs a value";
+        return true;
+    }
+    *target = argv[++i];
+    if (target == &paper && paper != "A4" && paper != "A3" && paper != "a4" && paper != "a3")
+        error = "--paper needs A4 or A3";
+    return true;
 }

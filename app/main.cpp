@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/BoardTools.h"
 #include "app/CommandLine.h"
 #include "app/SceneRegistry.h"
 #include "engine/automation/AutomationDriver.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     }
 
     SetUpPaths(cl);
+    if (!cl.printBoard.empty()) return PrintBoard(cl);
+    if (!cl.findBoard.empty()) return FindBoard(cl);
     // The driver answers with every line of this run, the start-up lines too.
     if (cl.automation) engine::Log::StartCapture();
     // The automation channel is stdout; the log goes to stderr and the file.

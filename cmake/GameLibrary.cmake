@@ -74,7 +74,7 @@ verapolo_game_library(widgets DEPENDS state)
 verapolo_game_library(board DEPENDS widgets)
 verapolo_game_library(minigames DEPENDS board)
 verapolo_game_library(practice DEPENDS board)
-verapolo_game_library(ar DEPENDS board)
+verapolo_game_library(ar DEPENDS board LIBS verapolo_vision)
 verapolo_game_library(menus DEPENDS widgets)
 verapolo_game_library(shell DEPENDS board minigames practice ar menus)
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
+#include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
 #include "state/DataManager.h"
 #include "widgets/ArtPalette.h"
@@ -89,6 +90,7 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             data.Wire(store, audio, achievements);
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
+            object.AddComponent<AnalyticsDependencies>();
             // The shell's pause watcher joins these here.
             return object;
         },

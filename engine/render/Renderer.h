@@ -13,6 +13,7 @@
 #include "engine/core/RenderTarget.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StreamingTexture.h"
 
 namespace engine {
 
@@ -59,6 +60,9 @@ public:
     virtual void FillRect(const RectF& rect, Color color) = 0;
     virtual void FillRoundedRect(const RectF& rect, float radius, Color color) = 0;
     void DrawRectOutline(const RectF& rect, float thickness, Color color);
+    // A streaming picture (camera frames) stretched into dst, opaque; src is a
+    // part of it in its pixels (the whole picture when empty).
+    virtual void DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src = {}) = 0;
     // Triangles; with no indices every three vertices make one. texture may be null.
     virtual void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices = {}) = 0;

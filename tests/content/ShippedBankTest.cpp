@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,30 +51,10 @@ CheckOptions ShippedOptions() {
     return options;
 }
 
-// The Language and WO pools are mended and grown on their own branches. Until
-// both have landed, the wording rules' hits in those pools and their growth
-// targets are printed, not failed; the lead sets this to true after the merge.
-constexpr bool kLanguageAndWoPoolsMended = false;
-
-bool WordingHitInLanguageOrWo(const std::string& error) {
-    const bool theirs = error.rfind("content/questions/Language/", 0) == 0 || error.rfind("content/questions/WO/", 0) == 0;
-    for (const char* rule : {": second-right-answer: ", ": counted-word-in-question: ", ": case-give-away: ",
-                             ": typed-synonym: ", ": synonym-option: ", ": cross-grade-copy: "}) {
-        if (theirs && error.find(rule) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(ShippedBankTest, PassesEveryCheckIncludingTheVoiceOver) {
     const auto result = ContentChecker::Check(FreshBank(), ShippedOptions());
     for (const auto& error : result.errors) {
-        if (!kLanguageAndWoPoolsMended && WordingHitInLanguageOrWo(error)) {
-            std::cout << "still to mend: " << error << "\n";
-        } else {
-            ADD_FAILURE() << error;
-        }
+        ADD_FAILURE() << error;
     }
     ASSERT_EQ(result.pools.size(), 27u);
     for (const auto& pool : result.pools) {
@@ -98,9 +77,6 @@ TEST(ShippedBankTest, PoolsMeetTheirGrowthTargets) {
     options.growthTargets = true;
     const auto result = ContentChecker::Check(FreshBank(), options);
     for (const auto& pool : result.pools) {
-        if (!kLanguageAndWoPoolsMended && pool.course != Course::Math && pool.course != Course::French) {
-            continue;
-        }
         const std::string name = std::string(GradeName(pool.grade)) + " " + CourseName(pool.course);
         EXPECT_GE(pool.total, pool.course == Course::Math ? kGeneratedTarget : kHandWrittenTarget) << name;
         EXPECT_GE(pool.mini * kMiniShareTarget, pool.total) << name;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/backend/sdl/SdlSpriteTextures.h"
+#include "engine/backend/sdl/SdlStreamingTexture.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -226,6 +227,21 @@ void SdlRenderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const
     SetCopyBlend(texture, tint, false);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(renderer_, texture, &s, &d);
+}
+
+void SdlRenderer::DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src) {
+    if (dst.Empty() || texture.Empty() || ClippedAway()) return;
+    SDL_Texture* tex = SdlStreamingTexture::TextureFor(texture, renderer_, Serial());
+    if (!tex) return;
+    SDL_SetTextureScaleMode(tex, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (src.Empty()) {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &d);
+        return;
+    }
+    const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
+                     static_cast<int>(std::ceil(src.h))};
+    SDL_RenderCopyF(renderer_, tex, &s, &d);
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color color) {

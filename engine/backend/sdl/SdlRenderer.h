@@ -30,6 +30,7 @@ public:
     void DrawSprite(const Sprite& sprite, const RectF& dst, Color tint = {}, float angleDegrees = 0, float pivotX = 0.5f,
                     float pivotY = 0.5f, bool sliced = false) override;
     void DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint = {}) override;
+    void DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src = {}) override;
     void FillRect(const RectF& rect, Color color) override;
     void FillRoundedRect(const RectF& rect, float radius, Color color) override;
     void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;

@@ -1,0 +1,49 @@
+#pragma once
+// The printed board as an image target in a scene: each frame it takes the
+// newest tracking result on the main thread, shows its camera picture on the
+// backdrop, moves the augmented-reality camera to where the real camera sees
+// the board from, and tells listeners when the board comes into view or
+// leaves it. The board's world lies in this object's local space (the board
+// scene is placed under it), so the camera is put relative to its transform.
+//
+// How a scene uses it: make a TrackingService for the --camera source and
+// Start it (false: no camera, show the permission text instead), set it here
+// with the backdrop and the scene's world camera, and subscribe to
+// onTrackableStateChanged. Main thread only.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/vision/CameraBackdrop.h"
+#include "engine/vision/TrackingService.h"
+
+namespace engine::vision {
+
+class ImageTarget : public Component {
+public:
+    std::shared_ptr<TrackingService> service; // the tracking this target follows
+    Ref<CameraBackdrop> backdrop;             // shows the camera picture of each result
+    Ref<Camera> arCamera;                     // put where the camera sees the board from
+
+    // Raised when the board comes into view (a status of 2, 3 or 4 after 0 or
+    // 1) or leaves it (the other way), with the statuses before and after.
+    // Changes within one side (detected to tracked) are not raised: each
+    // appearance is one "found", each disappearance one "lost".
+    Event<TrackingStatus, TrackingStatus> onTrackableStateChanged;
+
+    TrackingStatus Status() const { return status_; }
+    const TrackingResult& LastResult() const { return last_; }
+
+    void Update() override;
+    void Inspect(nlohmann::json& out) const override;
+
+private:
+    void PlaceCamera(const TrackingResult& result);
+
+    TrackingStatus status_ = TrackingStatus::NO_POSE;
+    TrackingResult last_;
+};
+
+} // namespace engine::vision
