@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 // Stored as gradeId; also used as a list index and in range tests.
 enum class QuestionGrade : std::int32_t {
@@ -17,3 +19,8 @@ enum class QuestionGrade : std::int32_t {
 // have four courses, the others three. The one place that rule is written.
 constexpr bool GradeHasFrench(QuestionGrade grade) { return grade >= QuestionGrade::Vijfde; }
 constexpr int CourseCountOf(QuestionGrade grade) { return GradeHasFrench(grade) ? 4 : 3; }
+
+inline constexpr int kQuestionGradeCount = 8;
+// The enumeration's names as the question files and the bank write them.
+inline constexpr std::array<std::string_view, kQuestionGradeCount> kQuestionGradeNames = {
+    "Kleuter", "Eerste", "Tweede", "Derde", "Vierde", "Vijfde", "Zesde", "Ouder"};
