@@ -369,18 +369,27 @@ void DBManager::DeletePlayerFaultyQuestion(const Player& player, const Question&
 void DBManager::GetQuestionOfTypeWithGradeAndCourseId(QuestionType questionType, QuestionGrade questionGrade,
                                                       QuestionCourse questionCourse) {
     const GetQuestionOfTypeWithGradeAndCourseIdState state{questionType, questionGrade, questionCourse};
+    // The drawn question's answers are read by the same job, from the same
+    // snapshot: a second round trip through a worker and a frame would only
+    // delay them. They are still raised after the question.
+    struct Draw {
+        QuestionPtr question;
+        std::vector<AnswerData> answers;
+    };
     Job(
         [state](SqliteConnection& c) {
             auto pool = QuestionQueries::GetDrawPool(c, state);
+            if (pool.empty()) return Draw{};
             ListExtensions::Shuffle(pool);
-            return pool;
+            Draw draw{pool.front(), {}};
+            draw.answers = QuestionQueries::GetAllAnswersForQuestionId(c, draw.question->id);
+            return draw;
         },
-        [this](std::vector<QuestionPtr>& pool) {
-            if (pool.empty()) return;
-            const QuestionPtr question = pool.front();
-            OnQuestionLoaded(question);
-            UpdateQuestionLastAsked(question->id);
-            GetAllAnswersForQuestionId(question->id);
+        [this](Draw& draw) {
+            if (!draw.question) return;
+            OnQuestionLoaded(draw.question);
+            UpdateQuestionLastAsked(draw.question->id);
+            OnAnswersLoaded(draw.answers);
         });
 }
 

@@ -135,6 +135,9 @@ public:
     void DeletePlayerFaultyQuestion(const Player& player, const Question& question);
 
     // Question store.
+    // Draws a question of the type, grade and course from the least recently
+    // asked; raises OnQuestionLoaded, stamps it (OnQuestionLastUpdated later)
+    // and raises OnAnswersLoaded with its answers in the same frame.
     void GetQuestionOfTypeWithGradeAndCourseId(QuestionType questionType, QuestionGrade questionGrade,
                                                QuestionCourse questionCourse);
     void GetQuestion(int questionId);
