@@ -17,6 +17,7 @@
 #include "store/SqliteCommand.h"
 #include "store/Schema.h"
 #include "store/SqliteConnection.h"
+#include "store/SqliteError.h"
 
 namespace {
 std::size_t AppendBytes(char* data, std::size_t size, std::size_t count, void* out) {
@@ -156,8 +157,13 @@ std::string DatabaseInstaller::Problem(const std::filesystem::path& database, Sq
         while (check.Read()) {
         }
         return Schema::Problem(connection);
-    } catch (const std::exception& e) {
-        return e.what();
+    } catch (const SqliteError& e) {
+        // Only a damaged file or one that is no database is unusable; a lock
+        // held too long, a read error or a full memory say nothing about the
+        // family's file, which must then stay where it is.
+        const int primary = e.code() & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT) return e.what();
+        throw;
     }
 }
 

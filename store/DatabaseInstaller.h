@@ -26,7 +26,9 @@ public:
 
     // Why the database file cannot serve the game, or empty when it can: an
     // empty file, one that is no database, fails the quick integrity check,
-    // or lacks a table or column the queries read (Schema::Problem).
+    // or lacks a table or column the queries read (Schema::Problem). Any
+    // other failure (a lock, a read error) is thrown: it tells nothing about
+    // the file, which must not be set aside for it.
     static std::string Problem(const std::filesystem::path& database, SqliteConnection& connection);
 
     // Moves a family's unusable database out of the way under a name of its
