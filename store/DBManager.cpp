@@ -152,7 +152,10 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
             if (std::filesystem::exists(destination, ec)) {
                 unusable = DatabaseInstaller::Problem(destination, connections_.ForThisThread(destination.string()));
                 connections_.DropForThisThread();
-                if (!unusable.empty()) kept = DatabaseInstaller::KeepAside(destination).string();
+                if (!unusable.empty()) {
+                    kept = DatabaseInstaller::KeepAside(destination).string();
+                    connections_.Renew();  // no worker goes on with the file kept aside
+                }
             }
             const auto installed = DatabaseInstaller::Install(source, destination);
             copied = installed.copied;

@@ -3,16 +3,21 @@
 SqliteConnection& WorkerConnections::ForThisThread(const std::string& connectionString) {
     const auto id = std::this_thread::get_id();
     const std::string path = SqliteConnection::PathOf(connectionString);
+    int generation = 0;
     {
         std::lock_guard guard(lock_);
         auto it = byThread_.find(id);
-        if (it != byThread_.end() && it->second->Path() == path) return *it->second;
+        if (it != byThread_.end() && it->second.generation == generation_ && it->second.connection->Path() == path)
+            return *it->second.connection;
+        generation = generation_;
     }
     DropForThisThread();
     // Opened outside the lock: a slow open must not hold up the other workers.
     auto connection = std::make_unique<SqliteConnection>(connectionString, &stop_);
     std::lock_guard guard(lock_);
-    return *(byThread_[id] = std::move(connection));
+    Entry& entry = byThread_[id];
+    entry = Entry{std::move(connection), generation};
+    return *entry.connection;
 }
 
 void WorkerConnections::DropForThisThread() {
@@ -21,25 +26,25 @@ void WorkerConnections::DropForThisThread() {
         std::lock_guard guard(lock_);
         auto it = byThread_.find(std::this_thread::get_id());
         if (it == byThread_.end()) return;
-        old = std::move(it->second);
+        old = std::move(it->second.connection);
         byThread_.erase(it);
     }
 }
 
 void WorkerConnections::InterruptAll() {
     std::lock_guard guard(lock_);
-    for (auto& [id, connection] : byThread_) connection->Interrupt();
+    for (auto& [id, entry] : byThread_) entry.connection->Interrupt();
 }
 
 void WorkerConnections::CloseAll() {
-    std::map<std::thread::id, std::unique_ptr<SqliteConnection>> all;
+    std::map<std::thread::id, Entry> all;
     {
         std::lock_guard guard(lock_);
         all.swap(byThread_);
     }
 }
 
-std::size_t WorkerConnections::OpenCount() {
+void WorkerConnections::Renew() {
     std::lock_guard guard(lock_);
-    return byThread_.size();
+    ++generation_;
 }

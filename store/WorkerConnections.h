@@ -31,10 +31,17 @@ public:
     void InterruptAll();
     // Closes every connection. WARNING: only when no job runs any more.
     void CloseAll();
-    std::size_t OpenCount();
+    // The file behind the path was replaced: every worker opens it again at
+    // its next job (a connection in use now finishes its job first).
+    void Renew();
 
 private:
     const std::atomic<bool>& stop_;
     std::mutex lock_;
-    std::map<std::thread::id, std::unique_ptr<SqliteConnection>> byThread_;
+    struct Entry {
+        std::unique_ptr<SqliteConnection> connection;
+        int generation = 0;
+    };
+    std::map<std::thread::id, Entry> byThread_;
+    int generation_ = 0;
 };
