@@ -5,9 +5,12 @@
 #define VERAPOLO_HAS_SHOWCASE 1
 #endif
 
+#include "board/GameScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "menus/MenuScenes.h"
+#include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
@@ -18,6 +21,9 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
 #endif
     RegisterShellScenes();
+    RegisterBoardScenes();
+    // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
+    RegisterMenuScenes([] { GameManagers::Build(); });
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else

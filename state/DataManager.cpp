@@ -37,6 +37,7 @@ void DataManager::Wire(DBManager& store, AudioManager& audio, AchievementManager
     for (auto* event : {&store.OnPlayerSettingsAdded, &store.OnPlayerStatisticsAdded})
         s.push_back(event->Subscribe([this](QuestionGrade grade, int code) { OnPlayerFullyAdded(grade, code); }));
     s.push_back(store.OnAchievementsAllLoaded.Subscribe([this] { OnAchievementsAllLoaded(); }));
+    s.push_back(store.OnPlayerAddFailed.Subscribe([this] { OnPlayerAddFailed(); }));
 }
 
 std::string DataManager::DatabaseKeptAside() const { return dbManager ? dbManager->databaseKeptAside : std::string(); }
@@ -124,8 +125,20 @@ void DataManager::OnPlayerFullyAdded(QuestionGrade grade, int code) {
     // A statistics row (1) and a settings row (2) per course of the grade.
     if (codePlayerFullyAdded == 3 * CourseCountOf(grade)) {
         codePlayerFullyAdded = 0;
+        playerAdding_.reset();
         dbManager->GetPlayers();
     }
+}
+
+void DataManager::OnPlayerAddFailed() {
+    // One failed add can fail several of its row jobs: report it once.
+    if (!playerAdding_) return;
+    const PlayerPtr failed = std::move(playerAdding_);
+    codePlayerFullyAdded = 0;
+    engine::Log::Error("DataManager - AddPlayer : the new player could not be stored");
+    // The list was emptied when the add started: the reload fills it again.
+    dbManager->GetPlayers();
+    OnAddPlayerFailed(failed);
 }
 
 void DataManager::OnAchievementsAllLoaded() {
@@ -146,6 +159,7 @@ PlayerPtr DataManager::GetPlayerByID(int id) const {
 }
 
 void DataManager::AddPlayer(const PlayerPtr& player) {
+    playerAdding_ = player;
     OnAddPlayer();
     playersAll.push_back(player);
     dbManager->AddPlayer(*player);

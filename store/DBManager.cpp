@@ -263,11 +263,35 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
         });
 }
 
+namespace {
+// The outcome of a player insert: the new id, or why the store refused it.
+struct AddedPlayer {
+    int id = -1;
+    std::string error;
+};
+} // namespace
+
 void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
-    Job([state](SqliteConnection& c) { return PlayerQueries::AddPlayerWithRows(c, state, DateTime::Now()); },
-        [this, grade = state.grade](int newId) {
-            OnPlayerAdded(newId);
+    // A refused add (a full disk) comes back as its error, so that it is
+    // reported as failed instead of never finishing; its transaction left nothing.
+    Job(
+        [state](SqliteConnection& c) {
+            AddedPlayer added;
+            try {
+                added.id = PlayerQueries::AddPlayerWithRows(c, state, DateTime::Now());
+            } catch (const std::exception& e) {
+                added.error = e.what();
+            }
+            return added;
+        },
+        [this, grade = state.grade](const AddedPlayer& added) {
+            if (!added.error.empty()) {
+                engine::Log::Error("CATCH : " + added.error);
+                OnPlayerAddFailed();
+                return;
+            }
+            OnPlayerAdded(added.id);
             for (int course = 0; course < CourseCountOf(grade); ++course) {
                 OnPlayerStatisticsAdded(grade, 1);
                 OnPlayerSettingsAdded(grade, 2);

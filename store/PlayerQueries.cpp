@@ -99,16 +99,20 @@ int PlayerQueries::AddPlayer(SqliteConnection& c, const AddNewPlayerState& state
     return lookup.GetInt("id");
 }
 
-float PlayerQueries::DefaultShare(QuestionGrade grade) { return GradeHasFrench(grade) ? 0.25f : 0.33f; }
+float PlayerQueries::DefaultShare(QuestionGrade grade, QuestionCourse course) {
+    // The mix adds up to 100: four times 25, or 34/33/33.
+    if (GradeHasFrench(grade)) return 0.25f;
+    return course == QuestionCourse::Math ? 0.34f : 0.33f;
+}
 
 int PlayerQueries::AddPlayerWithRows(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now) {
     SqliteTransaction transaction(c);
     const int id = AddPlayer(c, state, now);
-    const float share = DefaultShare(state.grade);
     for (int course = 0; course < CourseCountOf(state.grade); ++course) {
         const auto questionCourse = static_cast<QuestionCourse>(course);
         AddPlayerStatistics(c, AddStatisticsState{state.grade, questionCourse, id, 0, 0});
-        AddPlayerSettings(c, AddQuestionSettingsState{state.grade, questionCourse, id, share});
+        AddPlayerSettings(c, AddQuestionSettingsState{state.grade, questionCourse, id,
+                                                      DefaultShare(state.grade, questionCourse)});
     }
     transaction.Commit();
     return id;

@@ -28,11 +28,11 @@ public:
     // Inserts the player row and returns the new player's id.
     static int AddPlayer(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now);
     // One transaction: the player row, and per course of the grade a zero
-    // statistics row and a settings row with the equal default share.
+    // statistics row and a settings row with its default share.
     // Returns the new player's id.
     static int AddPlayerWithRows(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now);
-    // The default share of each course for a new player of this grade.
-    static float DefaultShare(QuestionGrade grade);
+    // A new player's share of the course: the mix adds up to 100.
+    static float DefaultShare(QuestionGrade grade, QuestionCourse course);
     static void AddPlayerStatistics(SqliteConnection& c, const AddStatisticsState& state);
     static void AddPlayerSettings(SqliteConnection& c, const AddQuestionSettingsState& state);
     static void AddPlayerAchievement(SqliteConnection& c, const AddPlayerAchievementState& state);

@@ -180,7 +180,7 @@ TEST_F(ReadAloudTest, AnswerButtonReadsItsAnswerAfterTheDataItWasGivenIsGone) {
     });
     {
         auto shown = std::make_unique<AnswerData>(7, true, 3, "rood");
-        reader->answer = *shown;
+        reader->answer = shown.get();  // as the answer element hands in its data
     }
     Mark();
     button->Press();
