@@ -14,16 +14,11 @@
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
-#ifdef VERAPOLO_HAS_SHOWCASE
-    // Until the version gate and the menus exist, start-up ends in the
-    // Showcase: "BigBang" builds the managers and goes on to "VersionCheck",
-    // which shows the Showcase's objects under its own name.
-    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
-#endif
     RegisterShellScenes();
     RegisterBoardScenes();
     // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
     RegisterMenuScenes([] { GameManagers::Build(); });
+    // The widget tour, only with --scene Showcase: start-up never ends there.
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else
@@ -31,4 +26,4 @@ void RegisterScenes() {
 #endif
 }
 
-std::string DefaultScene() { return "BigBang"; }
+std::string DefaultScene() { return SceneNames::BIGBANG; }

@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
 #include "store/DBManager.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     if (cl.automation) engine::Log::StartCapture();
     // The automation channel is stdout; the log goes to stderr and the file.
     OpenLog();
+    SafeAreaUtility::ApplyInsetsSetting();
     engine::Application::SetPlaying(true);
     RegisterScenes();
     const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;

@@ -47,8 +47,10 @@ protected:
     void Boot() {
         RegisterShellScenes();
         ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::BIGBANG));
-        ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::VERSIONCHECK; }));
+        // Without a web service the gate lets the game on to the start screen, which loads the players once.
+        ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::LOGIN; }));
         Attach();
+        Settle();
     }
 
     // Asks for a question and waits until its answers are in.
@@ -72,7 +74,9 @@ TEST_F(GameStateIntegrationTest, PlayersAnswersAndProgressSurviveARestart) {
     // second BigBang does not make another one.
     EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
     ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::BIGBANG));
-    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::VERSIONCHECK; }));
+    Frames(1);
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::LOGIN; }));
+    Settle();
     EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
     EXPECT_EQ(engine::Object::FindObjectsOfType<DBManager>().size(), 1u);
     EXPECT_EQ(GameManagers::Find(), managers);
