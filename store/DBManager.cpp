@@ -11,7 +11,6 @@
 #include "store/DatabaseInstaller.h"
 #include "store/PlayerQueries.h"
 #include "store/QuestionQueries.h"
-#include "store/Schema.h"
 #include "store/SqliteConnection.h"
 
 // Holds one outstanding job in threadCounter: raised when the job is posted,
