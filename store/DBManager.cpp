@@ -1,6 +1,8 @@
 #include "store/DBManager.h"
 
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "core/ListExtensions.h"
@@ -43,17 +45,22 @@ void DBManager::Start() {
 }
 
 DBManager::~DBManager() {
-    // Quitting never waits for the database: queued jobs are dropped when
-    // they come up, a running statement is interrupted and a wait for a lock
-    // ends at once; what they wrote is rolled back by their transaction.
-    // Worker bodies are still waited for, since they use this manager; result
-    // steps already posted then see the manager gone and do nothing.
-    stopping_.store(true);
-    connections_.InterruptAll();
+    // Quitting waits a moment at most: what is queued still runs within the
+    // grace (a game's last writes take milliseconds), then queued jobs are
+    // dropped, a running statement is interrupted and a wait for a lock that
+    // another program holds ends; what they wrote is rolled back by their
+    // transaction. Worker bodies are still waited for, since they use this
+    // manager; result steps already posted then see the manager gone.
     {
         std::unique_lock lock(inFlightLock_);
-        inFlightDone_.wait(lock, [this] { return inFlight_ == 0; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kShutdownGraceMs);
+        if (!inFlightDone_.wait_until(lock, deadline, [this] { return inFlight_ == 0; })) {
+            stopping_.store(true);
+            connections_.InterruptAll();
+            inFlightDone_.wait(lock, [this] { return inFlight_ == 0; });
+        }
     }
+    stopping_.store(true);
     connections_.CloseAll();
     if (droppedJobs_ > 0 || abandonedJobs_ > 0)
         engine::Log::Info("DBManager - Shutdown : " + std::to_string(droppedJobs_.load()) +
@@ -73,15 +80,45 @@ void DBManager::JobLeft() {
     inFlightDone_.notify_all();
 }
 
+void DBManager::PostWrite(std::function<void()> body) {
+    {
+        std::lock_guard lock(writeLock_);
+        writes_.push_back(std::move(body));
+        if (writeDraining_) return;
+        writeDraining_ = true;
+    }
+    JobQueued();  // the drain itself: the destructor waits for it as well
+    engine::ThreadPool::Shared().Post([this] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard lock(writeLock_);
+                if (writes_.empty()) {
+                    writeDraining_ = false;
+                    break;
+                }
+                next = std::move(writes_.front());
+                writes_.pop_front();
+            }
+            try {
+                next();
+            } catch (...) {
+                // A body reports its own failures; the writes after it still run.
+            }
+        }
+        JobLeft();
+    });
+}
+
 template <class Query, class Step>
-void DBManager::Job(Query query, Step step) {
+void DBManager::Job(Query query, Step step, bool writes) {
     if (stopping_.load()) return;
     const std::string connectionString = dbPath;
     std::weak_ptr<int> alive = alive_;
     auto ticket = Ticket();
     JobQueued();
-    engine::ThreadPool::Shared().Post([this, connectionString, alive, ticket = std::move(ticket),
-                                       query = std::move(query), step = std::move(step)]() mutable {
+    auto body = [this, connectionString, alive, ticket = std::move(ticket), query = std::move(query),
+                 step = std::move(step)]() mutable {
         // The ticket leaves this body before JobLeft: past it the manager may go.
         if (stopping_.load()) {
             ++droppedJobs_;
@@ -113,7 +150,16 @@ void DBManager::Job(Query query, Step step) {
         }
         ticket.reset();
         JobLeft();
-    });
+    };
+    if (writes)
+        PostWrite(std::move(body));
+    else
+        engine::ThreadPool::Shared().Post(std::move(body));
+}
+
+template <class Query, class Step>
+void DBManager::WriteJob(Query query, Step step) {
+    Job(std::move(query), std::move(step), true);
 }
 
 Player* DBManager::FindLoadedPlayer(int playerId) {
@@ -149,8 +195,11 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
             abandonedParts = DatabaseInstaller::RemoveAbandonedParts(destination);
             std::error_code ec;
             if (std::filesystem::exists(destination, ec)) {
-                unusable = DatabaseInstaller::Problem(destination, connections_.ForThisThread(destination.string()));
-                connections_.DropForThisThread();
+                {
+                    // A connection of its own: the workers' set-up of theirs reads the file already.
+                    SqliteConnection check(destination.string(), &stopping_);
+                    unusable = DatabaseInstaller::Problem(destination, check);
+                }
                 if (!unusable.empty()) {
                     kept = DatabaseInstaller::KeepAside(destination).string();
                     connections_.Renew();  // no worker goes on with the file kept aside
@@ -274,7 +323,7 @@ void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
     // A refused add (a full disk) comes back as its error, so that it is
     // reported as failed instead of never finishing; its transaction left nothing.
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             AddedPlayer added;
             try {
@@ -301,7 +350,7 @@ void DBManager::AddPlayer(const Player& player) {
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
                                     int answeredQuestions, int answeredCorrectly) {
     const AddStatisticsState state{questionGrade, questionCourse, playerId, answeredQuestions, answeredCorrectly};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerStatistics(c, state);
             return state.questionGrade;
@@ -312,7 +361,7 @@ void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse 
 void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
                                   float percentage) {
     const AddQuestionSettingsState state{questionGrade, questionCourse, playerId, percentage};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerSettings(c, state);
             return state.questionGrade;
@@ -322,7 +371,7 @@ void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse qu
 
 void DBManager::AddPlayerAchievement(int playerId, int achievementId) {
     const AddPlayerAchievementState state{playerId, achievementId};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerAchievement(c, state);
             return 0;
@@ -332,7 +381,7 @@ void DBManager::AddPlayerAchievement(int playerId, int achievementId) {
 
 void DBManager::AddPlayerFaultyQuestion(const Player& player, const Question& question) {
     const PlayerFaultyQuestion pair{player.id, question.id};
-    Job(
+    WriteJob(
         [pair](SqliteConnection& c) {
             PlayerQueries::AddPlayerFaultyQuestion(c, pair);
             return 0;
@@ -346,22 +395,22 @@ void DBManager::UpdatePlayer(const Player& player) {
     const Player row(player.id, player.playerGrade, player.name, player.dateLastPlayed, player.avatarId,
                      player.totalScore, player.numberOfGamesPlayed, player.differentDaysPlayed,
                      player.numberOfTimesWon);
-    Job([row](SqliteConnection& c) { return PlayerQueries::UpdatePlayer(c, row); },
+    WriteJob([row](SqliteConnection& c) { return PlayerQueries::UpdatePlayer(c, row); },
         [this](int) { OnPlayerUpdated(); });
 }
 
 void DBManager::UpdatePlayerSettings(const Settings& settings) {
-    Job([settings](SqliteConnection& c) { return PlayerQueries::UpdatePlayerSettings(c, settings); },
+    WriteJob([settings](SqliteConnection& c) { return PlayerQueries::UpdatePlayerSettings(c, settings); },
         [this](int) { OnPlayerSettingsUpdated(); });
 }
 
 void DBManager::UpdatePlayerStatistics(const Statistics& statistics) {
-    Job([statistics](SqliteConnection& c) { return PlayerQueries::UpdatePlayerStatistics(c, statistics); },
+    WriteJob([statistics](SqliteConnection& c) { return PlayerQueries::UpdatePlayerStatistics(c, statistics); },
         [this](int) { OnPlayerStatisticsUpdated(); });
 }
 
 void DBManager::DeletePlayer(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerWithRows(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerWithRows(c, playerId); },
         [this](int) {
             OnPlayerDeleted();
             OnPlayerStatisticsDeleted();
@@ -371,23 +420,23 @@ void DBManager::DeletePlayer(int playerId) {
 }
 
 void DBManager::DeletePlayerStatistics(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerStatistics(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerStatistics(c, playerId); },
         [this](int) { OnPlayerStatisticsDeleted(); });
 }
 
 void DBManager::DeletePlayerSettings(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerSettings(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerSettings(c, playerId); },
         [this](int) { OnPlayerSettingsDeleted(); });
 }
 
 void DBManager::DeletePlayerAchievements(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerAchievements(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerAchievements(c, playerId); },
         [this](int) { OnPlayerAchievementsDeleted(); });
 }
 
 void DBManager::DeletePlayerFaultyQuestion(const Player& player, const Question& question) {
     const PlayerFaultyQuestion pair{player.id, question.id};
-    Job([pair](SqliteConnection& c) { return PlayerQueries::DeletePlayerFaultyQuestion(c, pair); }, [](int) {});
+    WriteJob([pair](SqliteConnection& c) { return PlayerQueries::DeletePlayerFaultyQuestion(c, pair); }, [](int) {});
 }
 
 // ---- question store ----
@@ -433,6 +482,6 @@ void DBManager::GetAllAnswersForQuestionId(int questionId) {
 }
 
 void DBManager::UpdateQuestionLastAsked(int questionId) {
-    Job([questionId](SqliteConnection& c) { return QuestionQueries::UpdateQuestionLastAsked(c, questionId, DateTime::Now()); },
+    WriteJob([questionId](SqliteConnection& c) { return QuestionQueries::UpdateQuestionLastAsked(c, questionId, DateTime::Now()); },
         [this](int) { OnQuestionLastUpdated(); });
 }

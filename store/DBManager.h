@@ -9,7 +9,9 @@
 // carries the game-state manager.
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,6 +47,9 @@ public:
     void Awake() override;
     // Starts the set-up unless it was started explicitly.
     void Start() override;
+
+    // How long quitting lets outstanding jobs finish before it drops them.
+    static constexpr int kShutdownGraceMs = 1000;
 
     std::string _dbFileName = "verapolo.sqlite";
     // "URI=file:" + the persistent copy's path; empty until set-up is done.
@@ -168,7 +173,13 @@ private:
     // and lowered by a ticket that travels with the job, whatever happens to
     // it (run, failed, dropped from a batch or at shutdown).
     template <class Query, class Step>
-    void Job(Query query, Step step);
+    void Job(Query query, Step step, bool writes = false);
+    // A job that writes. Writes run one at a time in posting order, so that a
+    // later value never lands before an earlier one (SQLite lets one writer
+    // in at a time anyway); reads run side by side.
+    template <class Query, class Step>
+    void WriteJob(Query query, Step step);
+    void PostWrite(std::function<void()> body);
 
     // Lowers threadCounter when the last copy of it goes.
     class JobTicket;
@@ -184,9 +195,13 @@ private:
     std::mutex inFlightLock_;
     std::condition_variable inFlightDone_;
     int inFlight_ = 0;  // queued or running worker bodies of this manager
-    // Raised at shutdown: queued jobs are dropped, waits for a lock end.
+    // Raised when the shutdown grace is over: queued jobs are dropped, waits
+    // for a lock end.
     std::atomic<bool> stopping_{false};
     std::atomic<int> droppedJobs_{0};
     std::atomic<int> abandonedJobs_{0};
     WorkerConnections connections_{stopping_};
+    std::mutex writeLock_;
+    std::deque<std::function<void()>> writes_;
+    bool writeDraining_ = false;  // a drain of writes_ is queued or running
 };

@@ -14,6 +14,12 @@ SqliteConnection& WorkerConnections::ForThisThread(const std::string& connection
     DropForThisThread();
     // Opened outside the lock: a slow open must not hold up the other workers.
     auto connection = std::make_unique<SqliteConnection>(connectionString, &stop_);
+    // With the write-ahead log, NORMAL syncs at checkpoints instead of at every
+    // commit: a killed program loses nothing (the log is in the system's
+    // cache), a power cut at worst the last commits, and the file stays whole
+    // either way. A commit then takes microseconds instead of a disk flush, so
+    // the writes queued behind each other finish within the shutdown grace.
+    connection->Exec("PRAGMA synchronous=NORMAL");
     std::lock_guard guard(lock_);
     Entry& entry = byThread_[id];
     entry = Entry{std::move(connection), generation};

@@ -190,3 +190,20 @@ TEST_F(DatabaseRecovery, QuittingWhileAnotherProgramLocksTheFileIsQuickAndWrites
     for (const auto& e : engine::Log::Captured()) shutdownLines += e.text.rfind("DBManager - Shutdown : ", 0) == 0;
     EXPECT_EQ(shutdownLines, 1);
 }
+
+// Quitting right after a game: its last writes, still queued, are stored.
+TEST_F(DatabaseRecovery, QuittingRightAfterWritesStoresThemAll) {
+    ShipAndBoot({MakeQuestion(QuestionGrade::Derde, QuestionCourse::Math, "Hoeveel is 2 + 2?")});
+    Exec("INSERT INTO Player (gradeId, name, lastPlayed) VALUES (3, 'Lotte', NULL)");
+    Exec("INSERT INTO Statistics (courseId, playerId) VALUES (0, 1)");
+    for (int i = 1; i <= 60; ++i) {
+        db->UpdatePlayer(Player(1, QuestionGrade::Derde, "Lotte", DateTime::Now(), 1, i, i, 1, 0));
+        db->UpdatePlayerStatistics(Statistics(0, QuestionCourse::Math, 1, i, i));
+    }
+    engine::Engine::Reset();
+    db = nullptr;
+    EXPECT_EQ(Scalar("SELECT numberOfGamesPlayed FROM Player WHERE id = 1"), 60);
+    EXPECT_EQ(Scalar("SELECT numberOfAnsweredQuestions FROM Statistics WHERE playerId = 1"), 60);
+    for (const auto& e : engine::Log::Captured())
+        EXPECT_NE(e.text.rfind("DBManager - Shutdown : ", 0), 0u) << "nothing had to be dropped: " << e.text;
+}

@@ -71,3 +71,19 @@ TEST_F(StoreTest, AThrowingListenerLeavesNoJobCountedForGood) {
     EXPECT_EQ(db->threadCounter.load(), 0);
     Settle();
 }
+
+// Writes of absolute values land in posting order: the last one posted is
+// the one that stays, however the workers pick them up.
+TEST_F(StoreTest, WritesLandInPostingOrder) {
+    ShipAndBoot({MakeQuestion(QuestionGrade::Derde, QuestionCourse::Math, "Hoeveel is 2 + 2?")});
+    Exec("INSERT INTO Player (gradeId, name, lastPlayed) VALUES (3, 'Lotte', NULL)");
+    Exec("INSERT INTO Statistics (courseId, playerId) VALUES (0, 1)");
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 1; i <= 100; ++i) {
+            db->UpdatePlayerStatistics(Statistics(0, QuestionCourse::Math, 1, round * 1000 + i, i));
+            if (i % 10 == 0) db->GetPlayerStatistics(1);  // reads in between run beside the writes
+        }
+        Settle();
+        EXPECT_EQ(Scalar("SELECT numberOfAnsweredQuestions FROM Statistics WHERE playerId = 1"), round * 1000 + 100);
+    }
+}
