@@ -153,6 +153,8 @@ void BuildCannonScene() {
     Button& fire = L::Button(controlsNode, "Fire", "scene_minigame_cannon_fire", "coral", P::Coral, 52);
     W::Rect(fire.gameObject()).SetBox({0.5f, 1}, {470, -26}, {260, 124});
     fire.gameObject().AddComponent<MoveContentOnClick>().pixelsToMove = 4;
+    // Paler while nothing is aimed at, yet solid enough that the rocks behind do not show through.
+    fire.disabledColor = Color{235, 225, 225, 205};
 
     auto& cannon = barrel.AddComponent<Cannon>();
     cannon.slider = &slider;

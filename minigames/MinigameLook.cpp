@@ -35,7 +35,11 @@ namespace P = WidgetPalette;
 
 namespace {
 
-constexpr glm::vec2 kCardSize{1240, 220};
+constexpr glm::vec2 kCardSize{1200, 220};
+// Room kept free left of the card for the open score strip and right of it for the pause button.
+constexpr float kCardLeft = 530;
+constexpr float kCardRight = 190;
+constexpr float kScoreScale = 0.8f;
 
 // A slow, endless pulse of the aim ring.
 TweenClip Pulse() {
@@ -48,7 +52,13 @@ TweenClip Pulse() {
 
 void QuestionCard(GameObject& panels, MinigameManager& manager, const std::string& instructionsKey) {
     Image& card = L::Card(panels, "Question", kCardSize);
-    W::Rect(card.gameObject()).SetBox({0.5f, 0}, {0, 52}, kCardSize);
+    // The card keeps clear of the score strip that folds out at the top left after the answer,
+    // and of the pause button at the top right.
+    RectTransform& cardRect = W::Rect(card.gameObject());
+    cardRect.SetAnchors({0, 0}, {1, 0});
+    cardRect.SetPivot({0.5f, 0});
+    cardRect.SetAnchoredPosition({(kCardLeft - kCardRight) / 2, 52});
+    cardRect.SetSizeDelta({-(kCardLeft + kCardRight), kCardSize.y});
     GameObject& c = card.gameObject();
 
     // The course on a small strip over the card's top edge.
@@ -163,6 +173,8 @@ void MinigameLook::Finish(Scene& scene) {
     scene.manager->continueButtonAnim = &pop;
 
     PanelScore& score = BuildPanelScore(panels);
+    // A little smaller than on the board, so that four players' cards leave the answers in sight.
+    W::Rect(score.gameObject()).SetScale({kScoreScale, kScoreScale});
     GameObject::Create("FillPlayerScoreMinigame", &panels).AddComponent<FillPlayerScoreMinigame>().panelScore = &score;
 
     auto* data = Object::FindObjectOfType<DataManager>(true);
