@@ -1,6 +1,8 @@
 #include "minigames/MinigameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -17,7 +19,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+namespace {
+
+void KeepWordsWhole(engine::Text& label) {
+    const auto* rect = label.GetComponent<engine::RectTransform>();
+    const float width = rect ? rect->Size().x : 0.0f;
+    if (width <= 0 || label.fontSize() <= 0) return;
+    engine::TextStyle style;
+    style.font = label.font();
+    style.size = static_cast<int>(label.fontSize());
+    style.bold = label.bold();
+    int widest = 0;
+    std::istringstream words(label.text());
+    for (std::string word; words >> word;)
+        widest = std::max(widest, engine::TextRenderer::Shared().Measure(word, style).width);
+    // A little room for the rounding of the size on screen.
+    const float fits = width * 0.95f;
+    if (static_cast<float>(widest) > fits) label.SetFontSize(std::floor(label.fontSize() * fits / static_cast<float>(widest)));
+}
+
+} // namespace
 
 DataManager* MinigameManager::Data() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -80,9 +104,13 @@ void MinigameManager::Start() {
         answers[i]->gameObject().SetActive(used);
         if (!used) continue;
         answers[i]->SetAnswer(shownAnswers_[i]);
-        // One long word shrinks to fit on its line rather than breaking in two.
-        if (answers[i]->textAnswer)
-            answers[i]->textAnswer->SetWrap(shownAnswers_[i].answerText.find(' ') != std::string::npos);
+        // A word is never broken in two: one long word shrinks to fit on its line, and several words
+        // start at a size at which the widest of them fits.
+        if (engine::Text* label = answers[i]->textAnswer.get()) {
+            const bool words = shownAnswers_[i].answerText.find(' ') != std::string::npos;
+            label->SetWrap(words);
+            if (words) KeepWordsWhole(*label);
+        }
     }
 
     // The youngest hear everything at once, whatever the auto-read preference says.

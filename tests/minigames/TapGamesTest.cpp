@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "MinigameFixture.h"
 #include "audio/AudioManager.h"
@@ -174,6 +176,20 @@ TEST_F(TapGamesTest, AnyQuestionFitsAndTheRightAnswerIsAlwaysShown) {
         EXPECT_EQ(std::count_if(two.answers.begin(), two.answers.end(),
                                 [](const engine::Ref<Answer>& a) { return a->gameObject().activeSelf(); }),
                   2);
+        // A long word among several is never broken in two: every word fits its label's line.
+        Ask("Wie rijdt er met de grote vrachtwagen?", {{"een vrachtwagenchauffeur", true},
+                                                     {"een voetganger", false},
+                                                     {"een fietser", false},
+                                                     {"een passagier", false}});
+        MinigameManager& words = Open(scene);
+        for (const auto& a : words.answers) {
+            const engine::Text& label = *a->textAnswer;
+            const engine::TextStyle style{label.font(), static_cast<int>(label.fontSize()), label.bold(), {}};
+            const float width = label.GetComponent<engine::RectTransform>()->Size().x;
+            std::istringstream text(label.text());
+            for (std::string word; text >> word;)
+                EXPECT_LE(engine::TextRenderer::Shared().Measure(word, style).width, width) << word;
+        }
     }
 }
 
