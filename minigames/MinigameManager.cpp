@@ -162,6 +162,11 @@ void MinigameManager::DisableHighlights() {
         if (highlight) highlight->SetActive(false);
 }
 
+void MinigameManager::StopReading() {
+    DisableHighlights();
+    if (DataManager* data = Data()) data->StopFullQuestion();
+}
+
 Answer* MinigameManager::RightAnswerControl() const {
     for (std::size_t i = 0; i < answers.size() && i < shownAnswers_.size(); ++i)
         if (answers[i] && answers[i]->answerData.isCorrect) return answers[i].get();
@@ -194,10 +199,8 @@ bool MinigameManager::AnswerQuestion(Answer& answer) {
     for (auto& control : answers)
         if (control)
             if (auto* button = control->GetComponent<engine::Button>()) button->SetInteractable(false);
-    DisableHighlights();
+    StopReading();
     DataManager* data = Data();
-    if (data) data->StopFullQuestion();
-
     const bool correct = data ? data->AnswerQuestion(currentQuestion_, answer.answerData) : answer.answerData.isCorrect;
     Tint(answer, correct);
     if (!correct)
