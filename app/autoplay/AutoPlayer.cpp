@@ -267,12 +267,15 @@ void AutoPlayer::Decide() {
         }
         case Phase::Starting: StartGame(); return;
         case Phase::Playing:
-            if (!PlayTurn()) return;
+            if (Practice()) PlayPractice();
+            else PlayTurn();
             return;
         case Phase::Reporting:
             if (Now() - endedAt_ < 2.0f) return;
-            if (Shot("end", 0.0f)) return;
-            Report();
+            // Each run's end screen has its own shot: later runs show the medals they earned.
+            if (Shot(Practice() ? "end-" + std::to_string(game_) : std::string("end"), 0.0f)) return;
+            if (Practice()) ReportPractice();
+            else Report();
             return;
         case Phase::Done: return;
     }
@@ -308,6 +311,10 @@ void AutoPlayer::StartGame() {
             }
     if (data->playersSelected.size() != options.players.size()) {
         Progress("the players to be found after loading");
+        return;
+    }
+    if (Practice()) {
+        StartPractice();
         return;
     }
     ++game_;
@@ -395,6 +402,7 @@ bool AutoPlayer::PlayPanels() {
             if (Shot("question", 0.0f)) return true;
             const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
             lastAnswerRight_ = right;
+            lastAnswerTyped_ = false;
             if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
                 std::vector<engine::GameObject*> wanted, other;
                 for (auto& button : question->listAnswerButtons) {
@@ -420,6 +428,8 @@ bool AutoPlayer::PlayPanels() {
                     for (const AnswerData& a : question->shownAnswers())
                         if (a.isCorrect) text = a.answerText;
                 Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
+                if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].typed;
+                lastAnswerTyped_ = true;
                 Click(question->inputField->gameObject(), 25);
                 Type(text);
                 Click(question->submitButton->gameObject(), 10);
@@ -429,6 +439,7 @@ bool AutoPlayer::PlayPanels() {
             return false;
         }
         if (question->continueButton && Clickable(question->continueButton.get())) {
+            if (!lastAnswerRight_ && lastAnswerTyped_ && Shot("wrong-typed", 1.2f)) return true;
             if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
             if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
             Progress("the next turn after continue");

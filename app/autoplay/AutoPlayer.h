@@ -23,6 +23,7 @@
 #include "engine/core/Ref.h"
 
 class DataManager;
+class ExerciseManager;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -49,7 +50,7 @@ private:
         std::vector<engine::InputEvent> events;
     };
     struct Tally {
-        int turns = 0, questions = 0, minigames = 0, right = 0;
+        int turns = 0, questions = 0, minigames = 0, right = 0, typed = 0;
     };
 
     DataManager* Data();
@@ -59,6 +60,12 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
+    // starts as the start panel starts it, later ones through "Nog een keer".
+    bool Practice() const { return options.mode == "practice"; }
+    void StartPractice();
+    bool PlayPractice();
+    void ReportPractice();
     void Progress(const std::string& waitingFor);
     void Stuck();
     void CountTurns();
@@ -84,6 +91,9 @@ private:
     std::mt19937_64 rng_;
     engine::Ref<DataManager> data_;
     engine::Ref<TurnManager> turns_;
+    engine::Ref<ExerciseManager> exercise_;
+    // The practice turn whose closing minigame was counted, so it counts once.
+    int minigameTurnCounted_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
     int game_ = 0;
@@ -98,6 +108,7 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
+    bool lastAnswerTyped_ = false;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;

@@ -1,0 +1,153 @@
+// Practice runs in the real "Exercise" scene on a real database: a run of
+// right answers and one of wrong answers booked into the profile and read
+// back from the database, the end screen with the run's new medals, restart
+// (with its usage log line) and switching player, and a run for a grade
+// whose questions never arrive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "PracticeFixture.h"
+#include "achievements/Achievement.h"
+#include "board/panels/CanvasGame.h"
+#include "core/Analytics.h"
+#include "core/AnalyticsEvents.h"
+#include "core/CourseNames.h"
+#include "engine/io/Application.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using practicetest::PracticeTest;
+
+struct Recorder : Analytics::Client {
+    std::vector<std::string> lines;
+    bool Write(std::string_view name, std::string_view parameter, std::string_view value) override {
+        lines.push_back(std::string(name) + " " + std::string(parameter) + "=" + std::string(value));
+        return true;
+    }
+};
+
+class ExerciseRunTest : public PracticeTest {
+protected:
+    void TearDown() override {
+        Analytics::Install(nullptr);
+        PracticeTest::TearDown();
+    }
+    int Stored(const std::string& column, int playerId) const {
+        return Count("SELECT " + column + " FROM Player WHERE id = " + std::to_string(playerId));
+    }
+    int StoredStatistics(const std::string& column, int playerId) const {
+        return Count("SELECT SUM(" + column + ") FROM Statistics WHERE playerId = " + std::to_string(playerId));
+    }
+};
+
+TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
+    auto recorder = std::make_shared<Recorder>();
+    Analytics::Install(recorder);
+    Analytics::SetReady(recorder.get(), true);
+    const PlayerPtr lotte = AddPlayer("Lotte", QuestionGrade::Eerste);
+    ASSERT_TRUE(lotte && lotte->settings);
+    // Only arithmetic: ten right answers earn the first course medal in this run.
+    for (auto& s : *lotte->settings) s.percentage = s.questionCourse == QuestionCourse::Math ? 1.0f : 0.0f;
+    ExerciseManager* run = StartRun(lotte);
+    ASSERT_NE(run, nullptr);
+
+    // Every answer right: ten points, two of them typed, the tenth the minigame
+    // (played on the question panel here, as no minigame scene is registered).
+    const auto asked = PlayRun([](int) { return true; });
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), QuestionType::TEXTINPUT), 2);
+    ASSERT_EQ(asked.size(), 10u);
+    EXPECT_NE(asked.back(), QuestionType::TEXTINPUT);
+    const PlayerScorePtr score = data->playerScores.front();
+    EXPECT_EQ(score->score, 10);
+    EXPECT_EQ(score->questionsAnswered, 10);
+    EXPECT_EQ(data->currentTurn, 11);
+    EXPECT_FALSE(data->IsGameStarted());
+
+    PanelEndExercise* end = End();
+    EXPECT_EQ(end->textTitle->text(), "Je had 10 van de 10 vragen juist!");
+    EXPECT_EQ(end->textPlayerName->text(), "Goed gedaan, Lotte!");
+    EXPECT_EQ(end->textPlayerScore->text(), "10ptn");
+    // The medals of this run, each titled as a first grader knows it.
+    ASSERT_TRUE(score->achievementsNew);
+    const auto items = end->Items();
+    ASSERT_EQ(items.size(), score->achievementsNew->size());
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front()->achievementText->text(), "Rekenen: 10 vragen juist");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const AchievementCode code = (*score->achievementsNew)[i];
+        EXPECT_EQ(items[i]->achievementData->id, static_cast<int>(code));
+        EXPECT_EQ(items[i]->achievementText->text(), AchievementTitle(code, QuestionGrade::Eerste));
+    }
+    EXPECT_EQ(end->textAchievements->text(), "Hoera, een nieuwe medaille!");
+
+    // Read back from the database: the points, the game, the first day, every answer.
+    EXPECT_EQ(Stored("totalScore", lotte->id), 10);
+    EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 1);
+    EXPECT_EQ(Stored("differentDaysPlayed", lotte->id), 1);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", lotte->id), 10);
+    EXPECT_EQ(StoredStatistics("numberOfCorrectlyAnsweredQuestions", lotte->id), 10);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PlayerAchievement WHERE playerId = " + std::to_string(lotte->id)),
+              static_cast<int>(items.size()));
+    // No eleventh question is asked.
+    Frames(60);
+    EXPECT_FALSE(Question()->IsShown());
+
+    // Restart: the usage log counts a started run, and the same player starts at turn 1 with nothing.
+    end->buttonRestart->Press();
+    end->buttonRestart->Press();  // a second tap before the reload does nothing
+    Frames(3);
+    EXPECT_EQ(recorder->lines, (std::vector<std::string>{std::string(AnalyticsEvents::EVENT_SCENE_STARTED_EXERCISE) +
+                                                         " platform=" + engine::Application::OperatingSystem()}));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::EXERCISE);
+    ASSERT_EQ(data->playerScores.size(), 1u);
+    EXPECT_EQ(data->playerScores.front()->playerID, lotte->id);
+    EXPECT_EQ(data->playerScores.front()->score, 0);
+    EXPECT_EQ(data->currentTurn, 1);
+    EXPECT_FALSE(End()->IsShown());
+
+    // Every answer wrong: no points, the same day is not counted again.
+    PlayRun([](int) { return false; });
+    EXPECT_EQ(End()->textTitle->text(), "Je had 0 van de 10 vragen juist!");
+    EXPECT_EQ(End()->textPlayerScore->text(), "10ptn");
+    EXPECT_EQ(Stored("totalScore", lotte->id), 10);
+    EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 2);
+    EXPECT_EQ(Stored("differentDaysPlayed", lotte->id), 1);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", lotte->id), 20);
+    EXPECT_EQ(StoredStatistics("numberOfCorrectlyAnsweredQuestions", lotte->id), 10);
+    EXPECT_GT(Count("SELECT COUNT(*) FROM PlayerFaultyQuestion WHERE playerId = " + std::to_string(lotte->id)), 0);
+
+    // Another player: back to the player choice.
+    End()->buttonSwitchPlayer->Press();
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
+    EXPECT_EQ(recorder->lines.size(), 1u);
+}
+
+TEST_F(ExerciseRunTest, ARunWhoseQuestionsNeverArriveEndsEachTurnWithNoPoints) {
+    const PlayerPtr noor = AddPlayer("Noor", QuestionGrade::Tweede);
+    ASSERT_TRUE(noor);
+    // No question at all for the second grade, in any course or type.
+    const std::string grade = std::to_string(static_cast<int>(QuestionGrade::Tweede));
+    const std::string gone = "SELECT id FROM Question WHERE gradeId = " + grade;
+    Exec("DELETE FROM AnswerLanguage WHERE answerId IN (SELECT id FROM Answer WHERE questionId IN (" + gone + "));"
+         "DELETE FROM Answer WHERE questionId IN (" + gone + ");"
+         "DELETE FROM QuestionLanguage WHERE questionId IN (" + gone + ");"
+         "DELETE FROM Question WHERE gradeId = " + grade + ";");
+    ASSERT_EQ(Count(std::string("SELECT COUNT(*) FROM Question WHERE gradeId = ") +
+                    std::to_string(static_cast<int>(QuestionGrade::Tweede))), 0);
+    ExerciseManager* run = StartRun(noor);
+    ASSERT_NE(run, nullptr);
+    auto* display = engine::Object::FindObjectOfType<CanvasGame>();
+    display->questionWaitSeconds = 0.02f;
+    ASSERT_TRUE(FramesUntil([&] { return End() && End()->IsShown(); }, 20000));
+    Settle();
+    EXPECT_EQ(End()->textTitle->text(), "Je had 0 van de 0 vragen juist!");
+    EXPECT_EQ(LogLinesContaining("the turn ends with 0 points"), ExerciseManager::maxTurns);
+    EXPECT_EQ(Stored("numberOfGamesPlayed", noor->id), 1);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", noor->id), 0);
+}
+
+} // namespace
