@@ -44,7 +44,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { StartUp, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
+    enum class Phase { StartUp, ToMenu, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
     struct Step {
         int waitFrames = 0;
         std::vector<engine::InputEvent> events;
@@ -84,7 +84,6 @@ private:
     void Type(const std::string& text);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
-    engine::GameObject* FindByText(const std::string& text) const;
 
     Phase phase_ = Phase::StartUp;
     std::deque<Step> steps_;
@@ -96,7 +95,12 @@ private:
     int minigameTurnCounted_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
+    int loadsDone_ = 0;
+    int menuArrival_ = -1;  // loads done when the main menu came up
+    engine::Subscription loads_;
+    engine::Subscription sceneLoaded_;
     int game_ = 0;
+    int restarts_ = 0;  // of the current game
     bool gameEnded_ = false;
     float endedAt_ = 0.0f;
     bool wheelShown_ = false;
