@@ -26,11 +26,12 @@ namespace P = WidgetPalette;
 
 namespace {
 
-constexpr float kDot = 62;
-constexpr float kDotStep = 78;
-constexpr float kLabelWidth = 330;
+constexpr float kDot = 58;
+constexpr float kDotStep = 72;
+constexpr float kLabelWidth = 300;
+constexpr float kStripShift = 90;
 constexpr glm::vec2 kEndCard{1320, 900};
-constexpr glm::vec2 kMedalCell{196, 214};
+constexpr glm::vec2 kMedalCell{200, 250};
 
 Image& Picture(GameObject& parent, const std::string& name, const SpritePtr& sprite) {
     GameObject& o = W::Node(name, parent);
@@ -56,10 +57,10 @@ GameObject& BuildMedal(GameObject* parent) {
     W::Rect(o).SetSizeDelta(kMedalCell);
     auto& item = o.AddComponent<Achievement>();
     Image& picture = Picture(o, "Picture", nullptr);
-    W::Rect(picture.gameObject()).SetBox({0.5f, 0}, {0, 4}, {124, 140});
+    W::Rect(picture.gameObject()).SetBox({0.5f, 0}, {0, 4}, {152, 171});
     item.achievementImage = &picture;
-    Text& title = W::Label(o, "Title", "", 24, P::Ink, TextAnchor::UpperCenter, true);
-    W::Rect(title.gameObject()).Stretch(0, 146, 0, 0);
+    Text& title = W::Label(o, "Title", "", 26, P::Ink, TextAnchor::UpperCenter, true);
+    W::Rect(title.gameObject()).Stretch(0, 180, 0, 0);
     title.SetBestFit(true, 16);
     item.achievementText = &title;
     auto& animator = o.AddComponent<Animator>();
@@ -73,7 +74,8 @@ GameObject& BuildMedal(GameObject* parent) {
 GameObject& BuildProgress(GameObject* parent, int turns) {
     const float width = kLabelWidth + kDotStep * static_cast<float>(turns) + 30;
     GameObject& root = W::Node("PanelProgress", *parent);
-    W::Rect(root).SetBox({0.5f, 0}, {0, 20}, {width, 100});
+    // A little right of the middle: the score strip folds out at the top left.
+    W::Rect(root).SetBox({0.5f, 0}, {kStripShift, 20}, {width, 100});
     auto& back = root.AddComponent<Image>();
     back.SetColor(P::Cream);
     back.SetCornerRadius(50);
