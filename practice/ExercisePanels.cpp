@@ -185,10 +185,9 @@ GameObject& BuildEnd(GameObject* parent) {
     grid.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
     grid.constraintCount = 3;
     panel.panelAchievements = &list;
-    // Without a new medal: a medal to aim for next time.
-    Image& aim = Picture(medals, "NoMedal", L::Art("sprite_medal_19"));
+    // Without a new medal: one not yet earned, to aim for next time.
+    Image& aim = Picture(medals, "NoMedal", L::Art("sprite_medal_15_off"));
     W::Rect(aim.gameObject()).SetBox({0.5f, 0}, {0, 150}, {300, 338});
-    aim.SetColor(Color::White().WithAlpha(0.85f));
     aim.gameObject().SetActive(false);
     panel.noAchievements = &aim.gameObject();
     panel.achievementItem = BuildMedal;
