@@ -345,18 +345,24 @@ void AutoPlayer::StartGame() {
     Progress("the board scene to load");
 }
 
+bool AutoPlayer::StartAgainIfLeft(const std::string& what) {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene != SceneNames::MAINMENU && scene != SceneNames::MENU) || engine::SceneManager::IsLoadPending() ||
+        !data || data->IsGameStarted() || restarts_ >= 1)
+        return false;
+    // A start-up that went on to the menus after the game began: start it again, once.
+    engine::Log::Info("AutoPlayer : the " + what + " was left for " + scene + "; starting it again");
+    ++restarts_;
+    --game_;
+    phase_ = Phase::Starting;
+    return true;
+}
+
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
-    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
-        !data->IsGameStarted() && restarts_ < 1) {
-        // A start-up that went on to the menus after the game began: start it again, once.
-        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
-        ++restarts_;
-        --game_;
-        phase_ = Phase::Starting;
-        return false;
-    }
+    if (StartAgainIfLeft("game")) return false;
     if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;

@@ -63,6 +63,9 @@ private:
     // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
     // starts as the start panel starts it, later ones through "Nog een keer".
     bool Practice() const { return options.mode == "practice"; }
+    // Back in the menus without a game in progress (start-up moved on after the
+    // game began): starts it again, once; true when it did.
+    bool StartAgainIfLeft(const std::string& what);
     void StartPractice();
     bool PlayPractice();
     void ReportPractice();

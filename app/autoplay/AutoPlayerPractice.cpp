@@ -52,15 +52,8 @@ bool AutoPlayer::PlayPractice() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending()) return false;
-    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && data && !data->IsGameStarted() && restarts_ < 1 &&
-        game_ == 1) {
-        // A start-up that went on to the menus after the run began: start it again, once.
-        engine::Log::Info("AutoPlayer : the practice run was left for " + scene + "; starting it again");
-        ++restarts_;
-        --game_;
-        phase_ = Phase::Starting;
-        return false;
-    }
+    // Only the first run starts from the menus; a later one in them was ended by the bot.
+    if (game_ == 1 && StartAgainIfLeft("practice run")) return false;
     if (scene != SceneNames::EXERCISE) {
         // The closing minigame's scene plays as in a board game.
         if (PlayPanels()) return true;
