@@ -14,6 +14,8 @@
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
 #include "core/CourseNames.h"
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Text.h"
 
@@ -124,6 +126,44 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     Frames(3);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
     EXPECT_EQ(recorder->lines.size(), 1u);
+}
+
+TEST_F(ExerciseRunTest, ATypedAnswerIsTypedOnTheKeyboardAndHandedInWithReturn) {
+    const PlayerPtr lotte = AddPlayer("Lotte", QuestionGrade::Eerste);
+    ASSERT_TRUE(lotte);
+    auto plan = std::make_shared<DataManager::QuestionTypeSchedule>();
+    (*plan)[lotte] = {{QuestionType::FISHGAME, 10}, {QuestionType::TEXTINPUT, 2}, {QuestionType::TEXTINPUT, 3}};
+    ExerciseManager* run = StartRun(lotte);
+    ASSERT_NE(run, nullptr);
+    data->SetQuestionTypes(plan);
+    // Turn 1 multiple choice, turns 2 and 3 typed: the second typed one follows a typed one.
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        ASSERT_TRUE(FramesUntil([&] { return Question()->IsShown() && !Question()->IsAnswered(); }, 4000));
+        if (turn == 1) {
+            Answer(true);
+        } else {
+            ASSERT_EQ(Question()->shownType(), QuestionType::TEXTINPUT);
+            const AnswerData* right = RightOf(Question()->currentQuestion);
+            ASSERT_TRUE(right);
+            engine::InputEvent typed;
+            typed.type = engine::InputEvent::Type::Text;
+            typed.text = right->answerText;
+            engine::Input::Push(typed);
+            Frames(2);
+            EXPECT_EQ(Question()->inputField->text(), right->answerText);
+            engine::InputEvent enter;
+            enter.type = engine::InputEvent::Type::KeyDown;
+            enter.key = static_cast<int>(engine::KeyCode::Return);
+            engine::Input::Push(enter);
+            enter.type = engine::InputEvent::Type::KeyUp;
+            engine::Input::Push(enter);
+            Frames(2);
+            ASSERT_TRUE(Question()->IsAnswered());
+        }
+        EXPECT_EQ(data->playerScores.front()->score, turn);
+        Question()->continueButton->GetComponent<engine::Button>()->Press();
+    }
 }
 
 TEST_F(ExerciseRunTest, ARunWhoseQuestionsNeverArriveEndsEachTurnWithNoPoints) {
