@@ -95,7 +95,8 @@ void ExerciseManager::InitContinue() {
         for (int turn = 1; turn < data->currentTurn; ++turn) panelProgress->SetDone(turn);
         panelProgress->SetCurrent(data->currentTurn);
     }
-    if (const PlayerScorePtr score = data->GetActivePlayerScore()) scoreBeforeTurn_ = score->score;
+    // The minigame's point was added in its own scene: how it went is not known here.
+    scoreBeforeTurn_.reset();
     EndTurn();
 }
 
@@ -173,7 +174,8 @@ void ExerciseManager::EndTurn() {
     if (!data || ended_) return;
     if (panelProgress) {
         const PlayerScorePtr score = data->GetActivePlayerScore();
-        panelProgress->SetResult(data->currentTurn, score && score->score > scoreBeforeTurn_);
+        if (score && scoreBeforeTurn_) panelProgress->SetResult(data->currentTurn, score->score > *scoreBeforeTurn_);
+        else panelProgress->SetDone(data->currentTurn);
     }
     data->currentTurn += 1;
     if (panelQuestion && panelQuestion->IsShown()) panelQuestion->Hide();

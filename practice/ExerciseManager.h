@@ -90,7 +90,8 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     engine::TaskHandle nextQuestion_;
     QuestionType currentQuestionType_ = QuestionType::MULTIPLECHOICE;
-    // The score at the start of the shown question, to tell the progress strip how it went.
-    int scoreBeforeTurn_ = 0;
+    // The score at the start of the shown question, to tell the progress strip how it went;
+    // unknown for the minigame played in its own scene.
+    std::optional<int> scoreBeforeTurn_;
     bool ended_ = false;
 };

@@ -11,6 +11,7 @@
 #include "PracticeFixture.h"
 #include "achievements/Achievement.h"
 #include "board/panels/CanvasGame.h"
+#include "board/panels/PanelStartMinigame.h"
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
 #include "core/CourseNames.h"
@@ -18,6 +19,7 @@
 #include "engine/core/InputEvent.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Text.h"
+#include "practice/PanelExerciseProgress.h"
 
 namespace {
 
@@ -164,6 +166,42 @@ TEST_F(ExerciseRunTest, ATypedAnswerIsTypedOnTheKeyboardAndHandedInWithReturn) {
         EXPECT_EQ(data->playerScores.front()->score, turn);
         Question()->continueButton->GetComponent<engine::Button>()->Press();
     }
+}
+
+// A minigame scene as far as the run sees it: the child answers right and continue loads the run again.
+struct MinigameStandIn : engine::Component {
+    void Start() override {
+        auto* data = FindObjectOfType<DataManager>(true);
+        data->AnswerQuestion(data->GetCurrentQuestion(), true);
+        data->LoadGameScene();
+    }
+};
+
+TEST_F(ExerciseRunTest, BackFromTheClosingMinigameTheRunEndsAtOnce) {
+    for (const char* scene : {SceneNames::MINIGAME_CANNON, SceneNames::MINIGAME_FISH, SceneNames::MINIGAME_SQUID})
+        engine::SceneManager::RegisterScene(scene, [] { engine::GameObject::Create("Minigame").AddComponent<MinigameStandIn>(); });
+    const PlayerPtr noor = AddPlayer("Noor", QuestionGrade::Zesde);
+    ASSERT_TRUE(noor);
+    ASSERT_NE(StartRun(noor), nullptr);
+    for (int turn = 1; turn < ExerciseManager::maxTurns; ++turn) ASSERT_TRUE(PlayQuestion(turn, true));
+    auto* announcement = engine::Object::FindObjectOfType<PanelStartMinigame>();
+    ASSERT_TRUE(FramesUntil([&] { return announcement->IsShown(); }, 4000));
+    EXPECT_FALSE(Question()->IsShown());
+    announcement->button->Press();
+    ASSERT_TRUE(FramesUntil([&] { return End() && End()->IsShown(); }, 300));
+    Settle();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::EXERCISE);
+    EXPECT_EQ(End()->textTitle->text(), "Je had 10 van de 10 vragen juist!");
+    EXPECT_EQ(data->currentTurn, 11);
+    // The strip of the scene built anew: the questions before the minigame passed, the minigame done.
+    auto* progress = engine::Object::FindObjectOfType<PanelExerciseProgress>();
+    for (int turn = 1; turn <= ExerciseManager::maxTurns; ++turn)
+        EXPECT_EQ(progress->StepOf(turn), PanelExerciseProgress::Step::Done) << turn;
+    EXPECT_EQ(Stored("totalScore", noor->id), 10);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", noor->id), 10);
+    // No eleventh question: the question panel stays down.
+    Frames(60);
+    EXPECT_FALSE(Question()->IsShown());
 }
 
 TEST_F(ExerciseRunTest, ARunWhoseQuestionsNeverArriveEndsEachTurnWithNoPoints) {

@@ -94,6 +94,23 @@ protected:
         return type;
     }
 
+    // Waits for the turn's question, answers it and presses continue; false when none came.
+    bool PlayQuestion(int turn, bool right, const std::function<void(int)>& onShown = nullptr,
+                      QuestionType* askedAs = nullptr) {
+        const bool shown = FramesUntil([&] {
+            PanelQuestion* p = Question();
+            return p && p->IsShown() && !p->IsAnswered();
+        }, 4000);
+        EXPECT_TRUE(shown) << "no question at turn " << turn;
+        if (!shown) return false;
+        EXPECT_EQ(data->currentTurn, turn);
+        if (onShown) onShown(turn);
+        const QuestionType type = Answer(right);
+        if (askedAs) *askedAs = type;
+        Question()->continueButton->GetComponent<engine::Button>()->Press();
+        return true;
+    }
+
     // Plays a whole run; `right` decides each answer by its turn. Returns the
     // types the questions were asked as, in order.
     std::vector<QuestionType> PlayRun(const std::function<bool(int)>& right,
@@ -101,16 +118,9 @@ protected:
                                       const std::function<void(int)>& onContinued = nullptr) {
         std::vector<QuestionType> asked;
         for (int turn = 1; turn <= ExerciseManager::maxTurns; ++turn) {
-            const bool shown = FramesUntil([&] {
-                PanelQuestion* p = Question();
-                return p && p->IsShown() && !p->IsAnswered();
-            }, 4000);
-            EXPECT_TRUE(shown) << "no question at turn " << turn;
-            if (!shown) break;
-            EXPECT_EQ(data->currentTurn, turn);
-            if (onShown) onShown(turn);
-            asked.push_back(Answer(right(turn)));
-            Question()->continueButton->GetComponent<engine::Button>()->Press();
+            QuestionType type = QuestionType::UNDEFINED;
+            if (!PlayQuestion(turn, right(turn), onShown, &type)) break;
+            asked.push_back(type);
             if (onContinued) onContinued(turn);
         }
         EXPECT_TRUE(FramesUntil([&] { return End() && End()->IsShown(); }, 300));
