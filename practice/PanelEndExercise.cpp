@@ -58,8 +58,9 @@ void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerSc
     if (panelAchievements) TransformExtensions::ClearChildren(panelAchievements->transform());
     const bool earned = score.achievementsNew && !score.achievementsNew->empty();
     if (textAchievements)
-        textAchievements->SetText(text(earned ? "component_practice_endgame_achievements"
-                                              : "component_practice_endgame_achievements_none"));
+        textAchievements->SetText(text(!earned                             ? "component_practice_endgame_achievements_none"
+                                       : score.achievementsNew->size() == 1 ? "component_practice_endgame_achievements"
+                                                                            : "component_practice_endgame_achievements_more"));
     if (noAchievements) noAchievements->SetActive(!earned);
     if (earned && panelAchievements && achievementItem && data) {
         for (AchievementCode code : *score.achievementsNew) {

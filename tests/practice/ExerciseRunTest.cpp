@@ -85,7 +85,8 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
         EXPECT_EQ(items[i]->achievementData->id, static_cast<int>(code));
         EXPECT_EQ(items[i]->achievementText->text(), AchievementTitle(code, QuestionGrade::Eerste));
     }
-    EXPECT_EQ(end->textAchievements->text(), "Hoera, een nieuwe medaille!");
+    EXPECT_EQ(end->textAchievements->text(),
+              items.size() == 1 ? "Hoera, een nieuwe medaille!" : "Hoera, nieuwe medailles!");
 
     // Read back from the database: the points, the game, the first day, every answer.
     EXPECT_EQ(Stored("totalScore", lotte->id), 10);
