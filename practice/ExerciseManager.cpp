@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "practice/PanelEndExercise.h"
+#include "practice/ExerciseRunRecord.h"
 #include "practice/PanelExerciseProgress.h"
 #include "state/DataManager.h"
 #include "state/GameBooking.h"
@@ -30,6 +31,11 @@ float FirstShare(const std::vector<Settings>& settings, QuestionCourse course) {
 DataManager* ExerciseManager::Data() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
     return dataManager_.get();
+}
+
+ExerciseRunRecord* ExerciseManager::Record() {
+    DataManager* data = Data();
+    return data ? &ExerciseRunRecord::On(data->gameObject()) : nullptr;
 }
 
 CanvasGame* ExerciseManager::Canvas() {
@@ -81,6 +87,7 @@ void ExerciseManager::Init(const std::vector<PlayerPtr>& players) {
     }
     // Only the first player answers; further selected players keep their scores.
     SetActivePlayer(*players.front());
+    if (ExerciseRunRecord* record = Record()) record->Reset(maxTurns);
     if (panelProgress) panelProgress->Reset(maxTurns);
 }
 
@@ -89,14 +96,19 @@ void ExerciseManager::InitContinue() {
     if (!data) return;
     if (panelScore)
         for (const PlayerScorePtr& record : data->playerScores) panelScore->AddPlayerScore(record);
-    // Back from the minigame: the questions before it are behind the child.
+    // Back from the minigame: the strip shows again how the questions before it went.
     if (panelProgress) {
+        const ExerciseRunRecord* record = Record();
         panelProgress->Reset(maxTurns);
-        for (int turn = 1; turn < data->currentTurn; ++turn) panelProgress->SetDone(turn);
+        for (int turn = 1; turn < data->currentTurn; ++turn) {
+            const std::optional<bool> outcome = record ? record->OutcomeOf(turn) : std::nullopt;
+            if (outcome) panelProgress->SetResult(turn, *outcome);
+            else panelProgress->SetDone(turn);
+        }
         panelProgress->SetCurrent(data->currentTurn);
     }
-    // The minigame's point was added in its own scene: how it went is not known here.
-    scoreBeforeTurn_.reset();
+    // The minigame added its point in its own scene; the record's score from
+    // before it tells how it went.
     EndTurn();
 }
 
@@ -159,7 +171,10 @@ void ExerciseManager::NextQuestion() {
         engine::Log::Error(std::string("CATCH : ExerciseManager - NextQuestion : ") + e.what());
         course = QuestionCourse::Math;
     }
-    if (const PlayerScorePtr score = data->GetActivePlayerScore()) scoreBeforeTurn_ = score->score;
+    if (ExerciseRunRecord* record = Record()) {
+        const PlayerScorePtr score = data->GetActivePlayerScore();
+        record->scoreBeforeTurn = score ? std::optional<int>(score->score) : std::nullopt;
+    }
     if (panelProgress) panelProgress->SetCurrent(data->currentTurn);
     currentQuestionType_ = data->GetNewQuestion(currentQuestionType_, course, player->playerGrade);
     // The display waits for the question and its answers; when none comes it
@@ -172,9 +187,12 @@ void ExerciseManager::NextQuestion() {
 void ExerciseManager::EndTurn() {
     DataManager* data = Data();
     if (!data || ended_) return;
+    ExerciseRunRecord* record = Record();
+    if (record)
+        if (const PlayerScorePtr score = data->GetActivePlayerScore()) record->Book(data->currentTurn, score->score);
     if (panelProgress) {
-        const PlayerScorePtr score = data->GetActivePlayerScore();
-        if (score && scoreBeforeTurn_) panelProgress->SetResult(data->currentTurn, score->score > *scoreBeforeTurn_);
+        const std::optional<bool> outcome = record ? record->OutcomeOf(data->currentTurn) : std::nullopt;
+        if (outcome) panelProgress->SetResult(data->currentTurn, *outcome);
         else panelProgress->SetDone(data->currentTurn);
     }
     data->currentTurn += 1;

@@ -8,8 +8,9 @@
 // achievement rules look at the player and shows the end screen.
 //
 // A run survives the trip to its closing minigame in DataManager (scores, turn
-// counter, planned types); a new ExerciseManager continues it when the scene is
-// loaded again and ends the run at once.
+// counter, planned types, and an ExerciseRunRecord of how each question went);
+// a new ExerciseManager continues it when the scene is loaded again and ends
+// the run at once.
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 
 class CanvasGame;
 class DataManager;
+class ExerciseRunRecord;
 class PanelEndExercise;
 class PanelExerciseProgress;
 class PanelQuestion;
@@ -83,6 +85,8 @@ public:
 private:
     DataManager* Data();
     CanvasGame* Canvas();
+    // How the run's questions went, kept across the trip to the minigame.
+    ExerciseRunRecord* Record();
     engine::Task NextQuestionAfterDelay();
 
     engine::Ref<DataManager> dataManager_;
@@ -90,8 +94,5 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     engine::TaskHandle nextQuestion_;
     QuestionType currentQuestionType_ = QuestionType::MULTIPLECHOICE;
-    // The score at the start of the shown question, to tell the progress strip how it went;
-    // unknown for the minigame played in its own scene.
-    std::optional<int> scoreBeforeTurn_;
     bool ended_ = false;
 };

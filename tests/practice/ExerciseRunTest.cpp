@@ -184,7 +184,8 @@ TEST_F(ExerciseRunTest, BackFromTheClosingMinigameTheRunEndsAtOnce) {
     const PlayerPtr noor = AddPlayer("Noor", QuestionGrade::Zesde);
     ASSERT_TRUE(noor);
     ASSERT_NE(StartRun(noor), nullptr);
-    for (int turn = 1; turn < ExerciseManager::maxTurns; ++turn) ASSERT_TRUE(PlayQuestion(turn, true));
+    // Odd questions right, even ones wrong: five points before the minigame.
+    for (int turn = 1; turn < ExerciseManager::maxTurns; ++turn) ASSERT_TRUE(PlayQuestion(turn, turn % 2 == 1));
     auto* announcement = engine::Object::FindObjectOfType<PanelStartMinigame>();
     ASSERT_TRUE(FramesUntil([&] { return announcement->IsShown(); }, 4000));
     EXPECT_FALSE(Question()->IsShown());
@@ -192,13 +193,16 @@ TEST_F(ExerciseRunTest, BackFromTheClosingMinigameTheRunEndsAtOnce) {
     ASSERT_TRUE(FramesUntil([&] { return End() && End()->IsShown(); }, 300));
     Settle();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::EXERCISE);
-    EXPECT_EQ(End()->textTitle->text(), "Je had 10 van de 10 vragen juist!");
+    EXPECT_EQ(End()->textTitle->text(), "Je had 6 van de 10 vragen juist!");
     EXPECT_EQ(data->currentTurn, 11);
-    // The strip of the scene built anew: the questions before the minigame passed, the minigame done.
+    // The strip of the scene built anew still shows how each question went, the minigame's right answer too.
     auto* progress = engine::Object::FindObjectOfType<PanelExerciseProgress>();
     for (int turn = 1; turn <= ExerciseManager::maxTurns; ++turn)
-        EXPECT_EQ(progress->StepOf(turn), PanelExerciseProgress::Step::Done) << turn;
-    EXPECT_EQ(Stored("totalScore", noor->id), 10);
+        EXPECT_EQ(progress->StepOf(turn), turn % 2 == 1 || turn == ExerciseManager::maxTurns
+                                              ? PanelExerciseProgress::Step::Right
+                                              : PanelExerciseProgress::Step::Wrong)
+            << turn;
+    EXPECT_EQ(Stored("totalScore", noor->id), 6);
     EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", noor->id), 10);
     // No eleventh question: the question panel stays down.
     Frames(60);
