@@ -1,8 +1,8 @@
 // Practice runs in the real "Exercise" scene on a real database: a run of
 // right answers and one of wrong answers booked into the profile and read
 // back from the database, the end screen with the run's new medals, restart
-// (with its usage log line) and switching player, and a run for a grade
-// whose questions never arrive.
+// (with its usage log line) and switching player, a run left half-way from
+// the pause, and a run for a grade whose questions never arrive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "PracticeFixture.h"
 #include "achievements/Achievement.h"
 #include "board/panels/CanvasGame.h"
+#include "board/panels/PanelPause.h"
 #include "board/panels/PanelStartMinigame.h"
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
@@ -207,6 +208,38 @@ TEST_F(ExerciseRunTest, BackFromTheClosingMinigameTheRunEndsAtOnce) {
     // No eleventh question: the question panel stays down.
     Frames(60);
     EXPECT_FALSE(Question()->IsShown());
+}
+
+TEST_F(ExerciseRunTest, ARunLeftFromThePauseLeavesNoCountsBehind) {
+    const PlayerPtr lotte = AddPlayer("Lotte", QuestionGrade::Derde);
+    ASSERT_TRUE(lotte);
+    ASSERT_NE(StartRun(lotte), nullptr);
+    for (int turn = 1; turn <= 5; ++turn) ASSERT_TRUE(PlayQuestion(turn, true));
+    // Stop practising half-way: back to the player choice, the players read again.
+    int reloaded = 0;
+    auto done = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++reloaded; });
+    auto* pause = engine::Object::FindObjectOfType<PanelPause>();
+    ASSERT_NE(pause, nullptr);
+    pause->Show();
+    pause->buttonQuit->Press();
+    EXPECT_TRUE(FramesUntil([&] { return reloaded > 0; }, 600));
+    Settle();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
+    EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 0);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", lotte->id), 0);
+
+    // A whole run afterwards stores its own ten answers only.
+    PlayerPtr again;
+    for (const PlayerPtr& p : data->playersAll)
+        if (p && p->id == lotte->id) again = p;
+    ASSERT_TRUE(again);
+    ASSERT_NE(StartRun(again), nullptr);
+    PlayRun([](int turn) { return turn <= 3; });
+    EXPECT_EQ(End()->textTitle->text(), "Je had 3 van de 10 vragen juist!");
+    EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 1);
+    EXPECT_EQ(Stored("totalScore", lotte->id), 3);
+    EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", lotte->id), 10);
+    EXPECT_EQ(StoredStatistics("numberOfCorrectlyAnsweredQuestions", lotte->id), 3);
 }
 
 TEST_F(ExerciseRunTest, ARunWhoseQuestionsNeverArriveEndsEachTurnWithNoPoints) {
