@@ -185,7 +185,7 @@ GameObject& BuildEnd(GameObject* parent) {
     grid.constraint = GridLayoutSettings::Constraint::FixedColumnCount;
     grid.constraintCount = 3;
     panel.panelAchievements = &list;
-    // Without a new medal: one not yet earned, to aim for next time.
+    // Without a new medal: the next one to aim for (the end screen picks it).
     Image& aim = Picture(medals, "NoMedal", L::Art("sprite_medal_15_off"));
     W::Rect(aim.gameObject()).SetBox({0.5f, 0}, {0, 150}, {300, 338});
     aim.gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "achievements/Achievement.h"
+#include "core/AchievementTable.h"
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
 #include "core/CourseNames.h"
@@ -18,6 +19,22 @@
 #include "engine/ui/Text.h"
 #include "state/DataManager.h"
 #include "state/LocalizeTextFormatted.h"
+
+AchievementDataPtr PanelEndExercise::MedalToAimFor(const Player& player,
+                                                  const std::vector<AchievementDataPtr>& definitions) {
+    const auto earned = [&](int id) {
+        for (const AchievementDataPtr& a : player.achievements)
+            if (a && a->id == id) return true;
+        return false;
+    };
+    // Every run counts as a game played: the next of those medals is always within reach.
+    for (const AchievementRule& rule : kAchievementTable) {
+        if (rule.kind != AchievementKind::Games || earned(static_cast<int>(rule.code))) continue;
+        for (const AchievementDataPtr& d : definitions)
+            if (d && d->id == static_cast<int>(rule.code)) return d;
+    }
+    return nullptr;
+}
 
 DataManager* PanelEndExercise::Data() {
     if (!dataManager_) dataManager_ = FindObjectOfType<DataManager>(true);
@@ -61,7 +78,12 @@ void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerSc
         textAchievements->SetText(text(!earned                             ? "component_practice_endgame_achievements_none"
                                        : score.achievementsNew->size() == 1 ? "component_practice_endgame_achievements"
                                                                             : "component_practice_endgame_achievements_more"));
-    if (noAchievements) noAchievements->SetActive(!earned);
+    if (noAchievements) {
+        const AchievementDataPtr aim = earned || !data ? nullptr : MedalToAimFor(player, data->achievementDatas);
+        if (aim && aim->spriteDisabled)
+            if (auto* picture = noAchievements->GetComponent<engine::Image>()) picture->SetSprite(aim->spriteDisabled);
+        noAchievements->SetActive(aim && aim->spriteDisabled);
+    }
     if (earned && panelAchievements && achievementItem && data) {
         for (AchievementCode code : *score.achievementsNew) {
             AchievementDataPtr definition;

@@ -5,6 +5,7 @@
 // run for the same player, or back to the player choice.
 #include <vector>
 
+#include "core/AchievementData.h"
 #include "core/Player.h"
 #include "core/PlayerScore.h"
 #include "engine/core/Component.h"
@@ -29,7 +30,9 @@ public:
     engine::Ref<engine::Text> textTitle, textPlayerName, textPlayerScore, textAchievements;
     engine::Ref<engine::Image> imagePlayerAvatar;
     engine::Ref<engine::GameObject> panelAchievements;
-    engine::Ref<engine::GameObject> noAchievements;  // shown instead when the run earned none; optional
+    // Shown instead when the run earned none: the locked picture of the medal
+    // to aim for next (an Image); optional.
+    engine::Ref<engine::GameObject> noAchievements;
     engine::Template achievementItem;  // carries an Achievement
     engine::Ref<engine::Animator> animator;      // "Show"
     engine::Ref<engine::Animator> cardAnimator;  // "Show", optional
@@ -39,6 +42,8 @@ public:
     void OnDestroy() override;
 
     void SetEndExerciseScreen(const Player& player, const PlayerScore& score);
+    // The next games-played medal the player has not earned yet; none once all are.
+    static AchievementDataPtr MedalToAimFor(const Player& player, const std::vector<AchievementDataPtr>& definitions);
     // Another run for the same player (the usage log counts it as a started run).
     void OnButtonRestartClick();
     // Back to the player choice of the practice menu.

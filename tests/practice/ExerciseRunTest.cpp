@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "PracticeFixture.h"
 #include "achievements/Achievement.h"
@@ -19,6 +20,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/InputEvent.h"
 #include "engine/io/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "practice/PanelExerciseProgress.h"
 
@@ -115,6 +118,9 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     EXPECT_FALSE(End()->IsShown());
 
     // Every answer wrong: no points, the same day is not counted again.
+    // (The locked medal pictures, which this fixture does not load.)
+    for (const AchievementDataPtr& d : data->achievementDatas)
+        if (d) d->spriteDisabled = engine::Sprite::Solid("medal_" + std::to_string(d->id) + "_off", 4, 4, 90, 90, 90);
     PlayRun([](int) { return false; });
     EXPECT_EQ(End()->textTitle->text(), "Je had 0 van de 10 vragen juist!");
     EXPECT_EQ(End()->textPlayerScore->text(), "10ptn");
@@ -124,12 +130,48 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     EXPECT_EQ(StoredStatistics("numberOfAnsweredQuestions", lotte->id), 20);
     EXPECT_EQ(StoredStatistics("numberOfCorrectlyAnsweredQuestions", lotte->id), 10);
     EXPECT_GT(Count("SELECT COUNT(*) FROM PlayerFaultyQuestion WHERE playerId = " + std::to_string(lotte->id)), 0);
+    // No medal this time: the locked one to aim for is the next games-played medal.
+    EXPECT_TRUE(End()->Items().empty());
+    ASSERT_TRUE(End()->noAchievements && End()->noAchievements->activeSelf());
+    const AchievementDataPtr aim = PanelEndExercise::MedalToAimFor(*lotte, data->achievementDatas);
+    ASSERT_TRUE(aim);
+    EXPECT_EQ(aim->id, static_cast<int>(AchievementCode::Played5Games));
+    EXPECT_EQ(End()->noAchievements->GetComponent<engine::Image>()->sprite(), aim->spriteDisabled);
 
     // Another player: back to the player choice.
     End()->buttonSwitchPlayer->Press();
     Frames(3);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
     EXPECT_EQ(recorder->lines.size(), 1u);
+}
+
+TEST(PanelEndExercise, TheMedalToAimForIsTheNextGamesPlayedMedalNotYetEarned) {
+    std::vector<AchievementDataPtr> definitions;
+    for (int id = 0; id < kAchievementCount; ++id) definitions.push_back(std::make_shared<AchievementData>(id, ""));
+    const auto with = [&](std::vector<AchievementCode> codes) {
+        Player player;
+        for (AchievementCode c : codes) player.achievements.push_back(definitions[static_cast<std::size_t>(c)]);
+        return player;
+    };
+    using C = AchievementCode;
+    const struct {
+        std::vector<C> earned;
+        std::optional<C> aim;
+    } cases[] = {
+        {{}, C::Played5Games},
+        {{C::Math10Questions, C::Played5Games}, C::Played10Games},
+        {{C::Played5Games, C::Played10Games, C::Played15Games}, C::Played20Games},
+        {{C::Played5Games, C::Played10Games, C::Played15Games, C::Played20Games}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const AchievementDataPtr aim = PanelEndExercise::MedalToAimFor(with(c.earned), definitions);
+        if (!c.aim) {
+            EXPECT_FALSE(aim);
+            continue;
+        }
+        ASSERT_TRUE(aim);
+        EXPECT_EQ(aim->id, static_cast<int>(*c.aim));
+    }
 }
 
 TEST_F(ExerciseRunTest, ATypedAnswerIsTypedOnTheKeyboardAndHandedInWithReturn) {
