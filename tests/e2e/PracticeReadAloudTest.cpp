@@ -69,6 +69,10 @@ protected:
         return clips;
     }
     std::size_t SoundCount() { return session->Send({{"cmd", "sounds"}}).value("played", json::array()).size(); }
+    bool Announced(const std::string& path) {
+        const json panel = Object(path);
+        return panel.contains("parameters") && panel.at("parameters").value("Show", false);
+    }
     bool Asking() {
         const json panel = Object("Canvas/Panels/PanelQuestion");
         return panel.contains("parameters") && panel.at("parameters").value("Show", false) &&
@@ -93,12 +97,15 @@ TEST_F(PracticeReadAloud, EveryQuestionIsSpokenWithItsAnswersLitInTurn) {
     for (int turn = 1; turn <= 10; ++turn) {
         SCOPED_TRACE("question " + std::to_string(turn));
         const std::size_t before = SoundCount();
-        if (!Until([&] { return Asking() || Scene() != "Exercise"; })) {
+        const auto minigame = [&] {
+            return Scene() != "Exercise" || Announced("Canvas/Panels/PanelStartMinigame");
+        };
+        if (!Until([&] { return Asking() || minigame(); })) {
             ADD_FAILURE() << "no question";
             break;
         }
-        // The closing minigame is read in its own scene.
-        if (Scene() != "Exercise") break;
+        // The closing minigame is read in its own scene, once its announcement is tapped.
+        if (minigame()) break;
         std::vector<std::string> expected{DataManager::GetAudioFileName(Text(std::string(kCard) + "/Question"))};
         std::vector<std::string> answers;
         for (int n = 1; n <= 4; ++n) {
