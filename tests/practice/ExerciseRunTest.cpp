@@ -65,6 +65,14 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     // Every answer right: ten points, two of them typed, the tenth the minigame
     // (played on the question panel here, as no minigame scene is registered).
     const auto asked = PlayRun([](int) { return true; });
+    // The end of the run sounds once, at half volume.
+    int victories = 0;
+    for (const auto& r : audio->Played())
+        if (r.clip.find("victory") != std::string::npos) {
+            ++victories;
+            EXPECT_FLOAT_EQ(r.volume, 0.5f);
+        }
+    EXPECT_EQ(victories, 1);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), QuestionType::TEXTINPUT), 2);
     ASSERT_EQ(asked.size(), 10u);
     EXPECT_NE(asked.back(), QuestionType::TEXTINPUT);
