@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "menus/MenuScenes.h"
 #include "practice/ExerciseScene.h"
+#include "minigames/MinigameScenes.h"
 #include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
     RegisterShellScenes();
     RegisterBoardScenes();
     RegisterPracticeScenes();
+    RegisterMinigameScenes();
     // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
     RegisterMenuScenes([] { GameManagers::Build(); });
     // The widget tour, only with --scene Showcase: start-up never ends there.

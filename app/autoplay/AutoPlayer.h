@@ -22,8 +22,10 @@
 #include "engine/core/InputEvent.h"
 #include "engine/core/Ref.h"
 
+class Answer;
 class DataManager;
 class ExerciseManager;
+class MinigameManager;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -57,6 +59,11 @@ private:
     void Decide();
     bool PlayTurn();
     bool PlayPanels();
+    // A minigame scene (AutoPlayerMinigame.cpp): aim and fire the cannon, tap
+    // a surfaced fish answer or a squid answer, then continue; true when it acted.
+    bool PlayMinigame();
+    static bool InMinigameScene();
+    std::string MinigameFingerprint();
     void StartGame();
     bool StartUpSettled();
     void Report();
@@ -85,6 +92,7 @@ private:
     void Click(engine::GameObject& object, int waitBefore = 6);
     void Drag(glm::vec2 from, glm::vec2 to, int steps);
     void Type(const std::string& text);
+    void Key(int keyCode, int waitBefore = 2);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
 
@@ -116,6 +124,11 @@ private:
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
     bool lastAnswerTyped_ = false;
+    // The minigame visit being played: its answer control the bot goes for, and how it aims.
+    engine::Ref<MinigameManager> minigameVisit_;
+    engine::Ref<Answer> minigameTarget_;
+    bool minigameByKeys_ = false;
+    bool minigameLooked_ = false;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;
