@@ -147,6 +147,12 @@ TEST(AutoPlay, PracticeRunsFinishAndEveryAnswerIsStored) {
         ASSERT_EQ(run.exitStatus, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
         const auto lines = Lines(run.out);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(runs));
+        // Each run's closing minigame is played in its own scene.
+        int minigameScenes = 0;
+        for (std::size_t at = run.err.find("Loading scene MiniGame_"); at != std::string::npos;
+             at = run.err.find("Loading scene MiniGame_", at + 1))
+            ++minigameScenes;
+        EXPECT_EQ(minigameScenes, runs);
         int right = 0, score = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto& line = lines[i];
