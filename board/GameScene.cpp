@@ -68,8 +68,8 @@ GameObject& BuildTileSelector(GameObject* parent) {
     return object;
 }
 
-GameObject& BuildCanvas() {
-    GameObject& canvasObject = GameObject::Create("Canvas");
+GameObject& BuildCanvas(GameObject* parent) {
+    GameObject& canvasObject = GameObject::Create("Canvas", parent);
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
     return canvasObject;
@@ -77,18 +77,18 @@ GameObject& BuildCanvas() {
 
 } // namespace
 
-void BuildGameScene() {
-    GameObject& canvas = BuildCanvas();
+bool BuildBoardScene(const BoardSceneOptions& options) {
+    GameObject& canvas = BuildCanvas(options.parent);
     std::string error;
     const auto board = BoardData::Load(error);
     if (!board) {
         GameObject::Create("BoardLoadFailure").AddComponent<BoardLoadFailure>().reason = error;
-        return;
+        return false;
     }
     // Under the panels: the tiles' bonus values and the selectors follow the board.
     GameObject& labels = W::Node("TileLabels", canvas);
     W::Rect(labels).Stretch();
-    const BoardWorld world = BoardWorld::Build(*board, labels);
+    const BoardWorld world = BoardWorld::Build(*board, labels, {options.parent, options.boardCamera, options.flatArt});
     GameObject& selection = W::Node("TileSelection", canvas);
     W::Rect(selection).Stretch();
 
@@ -102,7 +102,7 @@ void BuildGameScene() {
     PanelScore& score = BuildPanelScore(panels);
     PanelTutorial& tutorial = BuildPanelTutorial(panels);
     PanelEndGame& endGame = BuildPanelEndGame(panels);
-    PanelPause& pause = BuildPanelPause(panels);
+    PanelPause& pause = BuildPanelPause(options.pauseParent ? *options.pauseParent : panels);
     tutorial.panelRad = wheel.GetComponent<PanelRad>();
     canvasGame.panelPause = &pause;
     canvasGame.panelTabs = pause.panelTabs;
@@ -128,6 +128,9 @@ void BuildGameScene() {
 #else
     turns.showWheelAtStart = true;
 #endif
+    return true;
 }
+
+void BuildGameScene() { BuildBoardScene({}); }
 
 void RegisterBoardScenes() { engine::SceneManager::RegisterScene(SceneNames::GAME, BuildGameScene); }

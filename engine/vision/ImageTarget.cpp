@@ -11,6 +11,7 @@ void ImageTarget::Update() {
     if (!service) return;
     std::optional<TrackingResult> result = service->Poll();
     if (!result) return;
+    ++results_;
     if (backdrop && result->image) backdrop->SetImage(result->image);
     if (result->HasPose() && result->pose.valid) PlaceCamera(*result);
     const TrackingStatus previous = status_;
@@ -35,6 +36,7 @@ void ImageTarget::Inspect(nlohmann::json& out) const {
     out["status"] = static_cast<int>(status_);
     out["statusName"] = std::string(TrackingStatusName(status_));
     out["frame"] = last_.frameIndex;
+    out["results"] = results_;
     out["source"] = service ? service->SourceName() : "";
 }
 
