@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     }
     const bool headless = cl.headless || !cl.screenshot.empty();
     // Headless, the game's virtual clock sets the pace of a camera file, not the file's frame rate.
-    ARCamera::Configure({cl.camera, cl.cameraFov, headless});
+    ARCamera::Configure({cl.camera, cl.cameraFov, headless, static_cast<double>(cl.cameraFps)});
     const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);
     engine::Engine::Reset();
     engine::Log::Info("Verapolo ends");

@@ -112,7 +112,8 @@ std::shared_ptr<engine::vision::TrackingService> ARCamera::StartTracking() {
     engine::vision::TrackingServiceOptions options;
     options.lockstep = Configured().lockstep;
     auto service = std::make_shared<engine::vision::TrackingService>(
-        engine::vision::CameraSource::Create(CameraName()), std::move(target), tracker, options);
+        engine::vision::CameraSource::Create(CameraName(), Configured().picturesPerSecond > 0 ? Configured().picturesPerSecond : 10.0),
+        std::move(target), tracker, options);
     if (!service->Start()) {
         engine::Log::Error("ARCamera - StartTracking : the camera " + CameraName() +
                            " does not open; the board cannot be found");

@@ -26,6 +26,7 @@ public:
         // Every frame tracked, the next read once the game has taken the last
         // result: the headless game's virtual clock sets the pace, not the file's.
         bool lockstep = false;
+        double picturesPerSecond = 0;  // of a folder or pattern of pictures; 0: 10
     };
 
     static void Configure(const Settings& settings);

@@ -7,7 +7,10 @@
 
 void CanvasGameAR::Awake() {
     service_ = ARCamera::StartTracking();
-    if (imageTarget) imageTarget->service = service_;
+    if (imageTarget) {
+        imageTarget->service = service_;
+        imageTarget->paceByCamera = ARCamera::Current().lockstep;
+    }
     lastPicture_ = std::chrono::steady_clock::now();
     ShowCameraHint(!service_);
 }

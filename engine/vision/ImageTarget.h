@@ -29,6 +29,10 @@ public:
     std::shared_ptr<TrackingService> service; // the tracking this target follows
     Ref<CameraBackdrop> backdrop;             // shows the camera picture of each result
     Ref<Camera> arCamera;                     // put where the camera sees the board from
+    // On a virtual clock (headless, scripted runs): once a camera frame's time
+    // has passed, the frame waits for the next result, so the camera keeps
+    // its frame rate in the game's time however long tracking takes.
+    bool paceByCamera = false;
 
     // Raised when the board comes into view (a status of 2, 3 or 4 after 0 or
     // 1) or leaves it (the other way), with the statuses before and after.
@@ -54,6 +58,7 @@ private:
     TrackingStatus status_ = TrackingStatus::NO_POSE;
     TrackingResult last_;
     std::uint64_t results_ = 0;
+    double lastResultTime_ = -1.0;
 };
 
 } // namespace engine::vision
