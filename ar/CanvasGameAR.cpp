@@ -5,7 +5,7 @@
 #include "engine/vision/ImageTarget.h"
 #include "engine/vision/TrackingService.h"
 
-void CanvasGameAR::Awake() {
+void CanvasGameAR::Start() {
     service_ = ARCamera::StartTracking();
     if (imageTarget) {
         imageTarget->service = service_;

@@ -1,7 +1,7 @@
 #pragma once
 // The AR scene's own interface, which stays while the printed board is out of
-// view: it starts the tracking of the camera for the image target when the
-// scene wakes, and while the camera gives no picture (it did not open, or it
+// view: it starts the tracking of the camera for the image target before the
+// scene's first frame, and while the camera gives no picture (it did not open, or it
 // stopped delivering) it shows that hint in place of the tracking hints. The
 // tracking stops with the scene (the camera is free again on the trips to the
 // minigames). Main thread only.
@@ -27,7 +27,7 @@ public:
     // shows (the camera keeps real time, also when the game's clock is virtual).
     float noPictureSeconds = 2.0f;
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

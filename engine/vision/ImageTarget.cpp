@@ -14,6 +14,8 @@ void ImageTarget::Update() {
     if (!result && paceByCamera && service->IsRunning()) {
         const double fps = service->FramesPerSecond();
         const double now = Time::realtimeAsDouble();
+        // The camera's first frame takes its time from the first frame this target follows it.
+        if (lastResultTime_ < 0) lastResultTime_ = now;
         // A bound on the wait: a camera that stops answering must not stop the game.
         if (fps > 0 && now - lastResultTime_ >= 1.0 / fps) result = service->Wait(std::chrono::milliseconds(2000));
     }

@@ -67,7 +67,8 @@ protected:
         data->playersSelected = players;
         data->gameMode = GameMode::PLAY;
         data->LoadScene(SceneNames::GAMEAR);
-        Frames(2);
+        // The scene loads and starts in this frame; the camera has given no result yet.
+        Frames(1);
         target = engine::Object::FindObjectOfType<engine::vision::ImageTarget>(true);
         handler = engine::Object::FindObjectOfType<HolimoTrackableEventHandler>(true);
         canvasAR = engine::Object::FindObjectOfType<CanvasGameAR>(true);
