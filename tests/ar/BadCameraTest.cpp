@@ -73,6 +73,8 @@ TEST_F(BadCameraTest, ACameraThatDoesNotOpenShowsItsHintAndTheGameWaits) {
     EXPECT_EQ(LinesContaining("does not open; the board cannot be found"), 1);
     // The pause stays at hand, to go back to the menu.
     EXPECT_TRUE(Active("Canvas AR/Safe Area/ButtonPause"));
+    // Kept for a look: the camera hint on the dark screen.
+    EXPECT_TRUE(platform->Screenshot(fs::path(VERAPOLO_BINARY_DIR) / "ar-no-camera.png"));
 }
 
 TEST_F(BadCameraTest, AnUnreadablePictureIsOneLineAndTheBoardIsNotInView) {

@@ -48,6 +48,8 @@ TEST_F(GameARSceneTest, AScriptedRunFindsLosesAndFindsTheBoardAndStartsTheGameOn
     EXPECT_FALSE(Active(kHintCamera));
     EXPECT_FALSE(BoardShown());
     EXPECT_EQ(newGames, 0);
+    // Kept for a look: the first hint over the dark screen before the first picture.
+    EXPECT_TRUE(platform->Screenshot(fs::path(VERAPOLO_BINARY_DIR) / "ar-before-board.png"));
 
     const auto script = camerascript::Script();
     std::vector<bool> inView;
