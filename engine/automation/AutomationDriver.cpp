@@ -138,8 +138,13 @@ GameObject* AutomationDriver::Target(const json& c, std::string& error) const {
 std::optional<glm::vec2> AutomationDriver::Point(const json& where, std::string& error) const {
     if (auto p = XY(where)) return p;
     if (where.is_object()) {
-        if (where.contains("x") && where.contains("y") && IsCoordinate(where["x"]) && IsCoordinate(where["y"]))
-            return glm::vec2(static_cast<float>(where["x"].get<double>()), static_cast<float>(where["y"].get<double>()));
+        if (where.contains("x") || where.contains("y")) {
+            if (where.contains("x") && where.contains("y") && IsCoordinate(where["x"]) && IsCoordinate(where["y"]))
+                return glm::vec2(static_cast<float>(where["x"].get<double>()),
+                                 static_cast<float>(where["y"].get<double>()));
+            error = "a point is [x, y] or {\"x\":..,\"y\":..} with numbers from -1e7 to 1e7";
+            return std::nullopt;
+        }
         GameObject* g = Target(where, error);
         if (!g) return std::nullopt;
         auto r = ObjectDescriber::Rect(*g);
