@@ -19,6 +19,17 @@ elseif(NOT VERAPOLO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "VERAPOLO_SANITIZE must be empty, address or thread")
 endif()
 
+# The fuzz build (scripts/fuzz.sh, clang): every object carries libFuzzer's
+# coverage hooks under ASan and UBSan; tests/fuzz links the fuzzers.
+option(VERAPOLO_FUZZ "Build the libFuzzer targets of tests/fuzz (clang)" OFF)
+if(VERAPOLO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VERAPOLO_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Registers a target that writes into the assets root.
 function(verapolo_asset_target target)
   set_property(GLOBAL APPEND PROPERTY VERAPOLO_ASSET_TARGETS ${target})
