@@ -10,7 +10,8 @@ add_library(verapolo_source_root INTERFACE)
 target_include_directories(verapolo_source_root INTERFACE "${CMAKE_SOURCE_DIR}")
 
 if(VERAPOLO_SANITIZE STREQUAL "address")
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  # A UB report ends the program, so the test that met it fails.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 elseif(VERAPOLO_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project.
 #   scripts/build.sh [--dir DIR] [--type Release|Debug|RelWithDebInfo] [--sanitize address|thread] [--werror]
+# VERAPOLO_JOBS bounds the parallel jobs (default: one per core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build"; type=RelWithDebInfo; sanitize=""; werror=OFF
@@ -22,5 +23,5 @@ else
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="$type" \
     -DVERAPOLO_SANITIZE="$sanitize" -DVERAPOLO_WERROR="$werror" >/dev/null
 fi
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VERAPOLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 cmake --build "$dir" -j "$jobs"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test.
 #   scripts/test.sh                     all tests, normal build in build/
-#   scripts/test.sh --sanitize thread   the threaded suites (engine/core, core, store) under TSan in build-tsan/
+#   scripts/test.sh --sanitize thread   the threaded suites (engine/core, engine/io, core, store) under TSan in build-tsan/
 #   scripts/test.sh --sanitize address  all tests under ASan and UBSan in build-asan/
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,8 +15,8 @@ case "$sanitize" in
   *) echo "test.sh: unknown sanitizer $sanitize" >&2; exit 2 ;;
 esac
 "$root/scripts/build.sh" --dir "$dir" --werror "${args[@]}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VERAPOLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 label=()
-[ "$sanitize" = thread ] && label=(-L '^(engine/core|core|store)$')
+[ "$sanitize" = thread ] && label=(-L '^(engine/core|engine/io|core|store)$')
 cd "$dir"
 ctest --output-on-failure -j "$jobs" "${label[@]}" "$@"
