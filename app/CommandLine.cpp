@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -31,6 +33,12 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE    draw the start scene offscreen, save a PNG and exit\n"
            "  --frames N           frames run before the screenshot (default 30)\n"
            "  --size WxH           window or offscreen size (default 1280x800)\n"
+           "  --autoplay N         a bot plays N whole games and prints one JSON line after each\n"
+           "  --players LIST       the bot's players in order, \"Lotte:Eerste,Noor:Vijfde\" (1 to 4)\n"
+           "  --right P            how often the bot answers right, 0 to 1 (default 0.7)\n"
+           "  --seed S             seeds the game's random source for a reproducible run\n"
+           "  --mode board|practice  what the bot plays (default board)\n"
+           "  --shots DIR          the bot saves a screenshot of each first moment in DIR\n"
            "  --print-board FILE   write the printable board (FILE.pdf and FILE.png, or only\n"
            "                       FILE.png) with FILE.json, its size and world mapping; exit\n"
            "  --paper A4|A3        paper for --print-board (default A4)\n"
@@ -84,6 +92,31 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                     !ParseInt(std::string_view(text).substr(x + 1), cl.height, 16, 16384))
                     cl.error = "--size needs WIDTHxHEIGHT, e.g. 1280x800";
             }
+        } else if (arg == "--autoplay") {
+            if (value(i, text) && !ParseInt(text, cl.autoplay.games, 1, 100000)) cl.error = "--autoplay needs a number of games from 1";
+        } else if (arg == "--players") {
+            if (value(i, text)) cl.error = AutoPlayOptions::ParsePlayers(text, cl.autoplay.players);
+        } else if (arg == "--right") {
+            if (value(i, text)) {
+                char* end = nullptr;
+                const float p = std::strtof(text.c_str(), &end);
+                if (end != text.c_str() + text.size() || !(p >= 0.0f && p <= 1.0f)) cl.error = "--right needs a fraction from 0 to 1";
+                else cl.autoplay.right = p;
+            }
+        } else if (arg == "--seed") {
+            if (value(i, text)) {
+                std::uint64_t seed = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+                if (ec != std::errc{} || end != text.data() + text.size()) cl.error = "--seed needs a whole number";
+                else cl.autoplay.seed = seed;
+            }
+        } else if (arg == "--shots") {
+            value(i, cl.autoplay.shotsDir);
+        } else if (arg == "--mode") {
+            if (value(i, text)) {
+                if (text != "board" && text != "practice") cl.error = "--mode is board or practice";
+                else cl.autoplay.mode = text;
+            }
         } else if (cl.ParseBoardOption(i, argc, argv)) {
         } else {
             cl.error = "unknown option " + std::string(arg);
@@ -93,6 +126,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cl.error = "--print-board and --find-board do not go together";
     if (cl.error.empty() && cl.automation && !cl.screenshot.empty())
         cl.error = "--automation and --screenshot do not go together (use the screenshot command)";
+    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.players.empty())
+        cl.error = "--autoplay needs --players";
+    if (cl.error.empty() && cl.autoplay.games > 0 && cl.automation)
+        cl.error = "--autoplay and --automation do not go together";
+    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.mode == "practice")
+        cl.error = "--mode practice: the bot cannot play practice runs yet; use --mode board";
     return cl;
 }
 

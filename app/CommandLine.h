@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay/AutoPlayOptions.h"
+
 struct CommandLine {
     bool help = false;
     bool version = false;
@@ -17,6 +19,7 @@ struct CommandLine {
     int width = 1280;
     int height = 800;
     int frames = 30;  // frames run before a screenshot
+    AutoPlayOptions autoplay;  // games == 0: no bot
     // The printed board and the camera of the augmented-reality board.
     std::string printBoard; // --print-board FILE.pdf|FILE.png
     std::string paper = "A4";

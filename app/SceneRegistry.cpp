@@ -5,6 +5,7 @@
 #define VERAPOLO_HAS_SHOWCASE 1
 #endif
 
+#include "board/GameScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
 #endif
     RegisterShellScenes();
+    RegisterBoardScenes();
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else

@@ -11,6 +11,7 @@
 
 #include "app/BoardTools.h"
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
 #include "app/StartUpChecks.h"
 #include "engine/automation/AutomationDriver.h"
@@ -18,9 +19,12 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/render/TextRenderer.h"
+#include "shell/GameManagers.h"
+#include "store/DBManager.h"
 
 namespace {
 
@@ -55,9 +59,33 @@ void OpenLog() {
     engine::Log::Info("Data in " + dir.string() + ", assets in " + engine::Application::AssetsPath().string());
 }
 
+// The bot, when asked for: seeded as asked, on an object that outlives the scenes.
+void StartBot(const CommandLine& cl) {
+    if (cl.autoplay.games <= 0) return;
+    if (cl.autoplay.seed) engine::Random::InitState(*cl.autoplay.seed);
+    AutoPlayer::Create(cl.autoplay);
+}
+
+// Database jobs run on real threads while the headless clock is virtual: a
+// frame loop that does not wait for them would let virtual time race ahead.
+bool DatabaseBusy() {
+    engine::GameObject* managers = GameManagers::Find();
+    auto* db = managers ? managers->GetComponent<DBManager>() : nullptr;
+    return db && db->threadCounter.load() > 0;
+}
+
 int RunHeadless(const CommandLine& cl, const std::string& scene) {
     engine::NullPlatform platform(engine::NullPlatform::Options{cl.width, cl.height});
+    StartBot(cl);
     engine::SceneManager::LoadScene(scene);
+    if (cl.autoplay.games > 0) {
+        while (!engine::Engine::IsQuitting()) {
+            platform.StepFrames(1);
+            if (const std::string shot = AutoPlayer::TakePendingShot(); !shot.empty()) platform.Screenshot(shot);
+            if (DatabaseBusy()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return AutoPlayer::exitCode;
+    }
     if (!cl.screenshot.empty()) {
         platform.StepFrames(cl.frames);
         return platform.Screenshot(cl.screenshot) ? 0 : 1;
@@ -90,8 +118,10 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;
     }
+    StartBot(cl);
     engine::SceneManager::LoadScene(scene);
-    return platform.Run();
+    const int code = platform.Run();
+    return cl.autoplay.games > 0 ? AutoPlayer::exitCode : code;
 }
 
 } // namespace

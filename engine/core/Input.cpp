@@ -18,6 +18,7 @@ struct InputState {
 
     bool down[kButtons]{}, held[kButtons]{}, up[kButtons]{};
     glm::vec2 position{0.0f}, delta{0.0f};
+    float scroll = 0.0f;
     std::vector<Touch> touches;
     std::string text;
     std::set<int> keysDown, keysHeld, keysUp;
@@ -101,6 +102,7 @@ bool Apply(const InputEvent& e) {
         case InputEvent::Type::Resize: Screen::SetSize(e.width, e.height); return true;
         case InputEvent::Type::Background: Engine::SetPaused(true); return true;
         case InputEvent::Type::Foreground: Engine::SetPaused(false); return true;
+        case InputEvent::Type::Scroll: s.scroll += e.y; return true;
     }
     return true;
 }
@@ -123,6 +125,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.delta = {};
+    s.scroll = 0.0f;
     s.text.clear();
     s.keysDown.clear();
     s.keysUp.clear();
@@ -157,6 +160,7 @@ void Input::Reset() {
     std::fill(std::begin(s.held), std::end(s.held), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.position = s.delta = {};
+    s.scroll = 0.0f;
     s.touches.clear();
     s.text.clear();
     s.keysDown.clear();
@@ -171,6 +175,7 @@ bool ValidButton(int button) { return button >= 0 && button < kButtons; }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().down[button]; }
 bool Input::GetMouseButton(int button) { return ValidButton(button) && S().held[button]; }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().up[button]; }
+float Input::mouseScrollDelta() { return S().scroll; }
 glm::vec2 Input::mousePosition() { return S().position; }
 glm::vec2 Input::mouseDelta() { return S().delta; }
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }

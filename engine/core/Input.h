@@ -33,6 +33,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
     static glm::vec2 mouseDelta();  // movement since the last frame
+    // Mouse-wheel notches this frame, away from the user positive.
+    static float mouseScrollDelta();
 
     static int touchCount();
     static Touch GetTouch(int index);

@@ -22,7 +22,8 @@ struct InputEvent {
         Quit,
         Resize,
         Background,
-        Foreground
+        Foreground,
+        Scroll  // mouse wheel: y notches, away from the user positive
     };
     Type type = Type::PointerMove;
     std::int64_t fingerId = 0;

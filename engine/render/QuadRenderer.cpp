@@ -48,6 +48,7 @@ std::vector<glm::vec3> QuadRenderer::WorldCorners(const CameraView& view) const 
         const glm::vec3 c = transform().position();
         const glm::vec3 scale = transform().lossyScale();
         const glm::vec3 r = view.Right() * hx * scale.x, u = view.Up() * hz * scale.z;
+        if (standing) return {c - r, c + r, c + r + 2.0f * u, c - r + 2.0f * u};
         return {c - r - u, c + r - u, c + r + u, c - r + u};
     }
     const glm::mat4 m = transform().WorldMatrix();

@@ -20,6 +20,8 @@ public:
     Color color;                // tint
     glm::vec2 size{1.0f, 1.0f}; // world units along local x and local z (height on screen when billboarded)
     bool billboard = false;
+    // A billboard whose bottom edge stands on the object's position (trees, pawns) rather than centred on it.
+    bool standing = false;
     int sortingOrder = 0;       // drawn over quads of a lower order, whatever their distance
     int subdivisions = 2;       // cells per side; more keeps textures straight under strong perspective
 

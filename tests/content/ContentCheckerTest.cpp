@@ -111,6 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                   b[1].text = "Hoeveel is 23?";
               },
               "share the clip name \"hoeveelis23\""},
+        // "één" loses its accented letters and would be heard as the letter "n".
+        Fault{"één and the letter n in one read-aloud question",
+              [](auto& b) {
+                  b[0].grade = Grade::Eerste;
+                  b[0].answers[1].text = "\xC3\xA9\xC3\xA9n";
+                  b[0].answers[2].text = "n";
+              },
+              "share the clip name \"n\""},
+        Fault{"één and the letter n in two questions of a read-aloud pool",
+              [](auto& b) {
+                  b[0].grade = Grade::Eerste;
+                  b[0].answers[1].text = "\xC3\xA9\xC3\xA9n";
+                  b[1].grade = Grade::Eerste;
+                  b[1].answers[3].text = "n";
+              },
+              "share the clip name \"n\""},
         Fault{"read-aloud text without a clip name",
               [](auto& b) {
                   b[0].grade = Grade::Eerste;
@@ -173,6 +189,7 @@ struct RuleCase {
     std::vector<std::string> answers; // the first is the right one
     bool typed;
     const char* rule;
+    Grade grade = Grade::Vierde;
 };
 
 content::SynonymList Synonyms() {
@@ -184,7 +201,7 @@ content::SynonymList Synonyms() {
 
 bool BreaksAWordingRule(const content::CheckResult& result, std::string& which) {
     for (const char* rule : {"second-right-answer", "counted-word-in-question", "case-give-away", "typed-synonym",
-                             "synonym-option"}) {
+                             "synonym-option", "read-aloud-sound-alike"}) {
         if (HasError(result, std::string(": ") + rule + ": ")) {
             which = rule;
             return true;
@@ -197,9 +214,9 @@ class WordingRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(WordingRuleTest, FindsTheFaultAndOnlyThat) {
     const RuleCase& c = GetParam();
-    auto q = Question(Grade::Vierde, Course::Language, c.text, c.answers);
+    auto q = Question(c.grade, Course::Language, c.text, c.answers);
     q.textInput = c.typed;
-    q.origin = "content/questions/Language/Vierde.txt:12";
+    q.origin = "content/questions/Language/Vierde.txt:12"; // the grade is the question's, whatever the file
     content::CheckOptions options;
     options.synonyms = Synonyms();
     const auto result = ContentChecker::Check({q}, options);
@@ -273,7 +290,22 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"najaar offered as wrong", "In welk seizoen vallen de bladeren?", {"herfst", "najaar", "zomer", "winter"},
                  false, "synonym-option"},
         RuleCase{"three wrong answers mean the same", "Hoe voel je je als je verdrietig bent?",
-                 {"droevig", "blij", "vrolijk", "opgewekt"}, false, "synonym-option"}));
+                 {"droevig", "blij", "vrolijk", "opgewekt"}, false, "synonym-option"},
+        // What the voice makes of short klanken in the grades that hear every text.
+        RuleCase{"u and uu read alike", "Welke klank hoor je in het midden van \"bus\"?", {"u", "uu", "eu", "oe"},
+                 false, "read-aloud-sound-alike", Grade::Eerste},
+        RuleCase{"ei and ij read alike", "Welke klank hoor je in het midden van \"trein\"?", {"ei", "ij", "ui", "eu"},
+                 false, "read-aloud-sound-alike", Grade::Eerste},
+        RuleCase{"a short klank in the question read as a long one", "Welk woord maak je met de klanken r - o - k?",
+                 {"rok", "rook", "roek", "rog"}, true, "read-aloud-sound-alike", Grade::Eerste},
+        RuleCase{"a short klank as the only lone vowel", "Welke klank hoor je in het midden van \"kat\"?",
+                 {"a", "oe", "ie", "ui"}, false, "read-aloud-sound-alike", Grade::Kleuter},
+        RuleCase{"long klanken of two letters", "Welk woord maak je met de klanken m - aa - n?",
+                 {"maan", "man", "maam", "naam"}, true, nullptr, Grade::Eerste},
+        RuleCase{"letters are read by their names on purpose", "Welke letter zit niet in het woord \"kat\"?",
+                 {"o", "k", "a", "t"}, false, nullptr, Grade::Eerste},
+        RuleCase{"read, not heard, from the second grade on", "Welke klank hoor je in het midden van \"bus\"?",
+                 {"u", "uu", "eu", "oe"}, false, nullptr, Grade::Tweede}));
 
 TEST(CheckerCopyTest, TheSameQuestionInTwoGradesIsACopy) {
     std::vector<BankQuestion> bank = {

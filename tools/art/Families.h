@@ -13,6 +13,8 @@ void AddInterface(Catalogue& out);
 void AddIcons(Catalogue& out);
 void AddMinigames(Catalogue& out);
 void AddScenery(Catalogue& out);
+// The board's island, trail and scenery pieces.
+void AddBoardScenery(Catalogue& out);
 // Hand-drawn one-of-a-kind pictures from assets/svg, with palette tokens filled in.
 bool AddHandmade(Catalogue& out, const std::string& sourceDir);
 

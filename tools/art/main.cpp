@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     art::AddIcons(catalogue);
     art::AddMinigames(catalogue);
     art::AddScenery(catalogue);
+    art::AddBoardScenery(catalogue);
     if (!art::AddHandmade(catalogue, source)) return 1;
     if (!catalogue.Write(out, manifest)) return 1;
     if (!art::WriteArtData(assets)) {

@@ -78,6 +78,7 @@ private:
         RuleError(q, "case-give-away", QuestionRules::CaseGivesAway(q));
         RuleError(q, "typed-synonym", QuestionRules::TypedSynonym(q, options_.synonyms));
         RuleError(q, "synonym-option", QuestionRules::SynonymOption(q, options_.synonyms));
+        RuleError(q, "read-aloud-sound-alike", QuestionRules::SoundAlike(q));
         const auto [first, inserted] = copies_.emplace(CopyKey(q), &q);
         if (!inserted && first->second->grade != q.grade) {
             Error(q, std::string("cross-grade-copy: the same question and answers as ") + first->second->origin +

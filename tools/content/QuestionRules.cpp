@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <regex>
 #include <set>
 #include <vector>
@@ -65,6 +66,19 @@ int InitialCase(const std::string& text) {
         return next == 0xB7 ? 0 : -1;
     }
     return 0;
+}
+
+bool IsLoneVowel(const std::string& word) {
+    return word.size() == 1 && std::string_view("aeiou").find(word[0]) != std::string_view::npos;
+}
+
+// How the voice says a short text: a lone vowel letter by its name, which is
+// the long vowel, and the two spellings of one diphthong alike.
+std::string SaidAs(const std::string& folded) {
+    static const std::map<std::string, std::string> kSaid = {{"a", "aa"}, {"e", "ee"}, {"i", "ie"}, {"o", "oo"},
+                                                             {"u", "uu"}, {"ei", "ij"}, {"au", "ou"}};
+    const auto it = kSaid.find(folded);
+    return it == kSaid.end() ? folded : it->second;
 }
 
 } // namespace
@@ -204,6 +218,39 @@ std::optional<std::string> QuestionRules::SynonymOption(const BankQuestion& q, c
     if (wrong.size() == 3 && synonyms.Same(wrong[0]->text, wrong[1]->text) &&
         synonyms.Same(wrong[0]->text, wrong[2]->text)) {
         return "the three wrong answers mean the same, so the odd one out gives the answer away";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> QuestionRules::SoundAlike(const BankQuestion& q) {
+    if (!IsReadAloud(q.grade)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < q.answers.size(); ++i) {
+        for (std::size_t k = i + 1; k < q.answers.size(); ++k) {
+            const std::string a = FoldCase(Trim(q.answers[i].text));
+            const std::string b = FoldCase(Trim(q.answers[k].text));
+            if (a != b && SaidAs(a) == SaidAs(b)) {
+                return Quote(q.answers[i].text) + " and " + Quote(q.answers[k].text) +
+                       " sound alike when read aloud; offer options the ear can tell apart";
+            }
+        }
+    }
+    if (FoldCase(q.text).find("klank") == std::string::npos) {
+        return std::nullopt;
+    }
+    for (const auto& word : Words(q.text)) {
+        if (IsLoneVowel(word)) {
+            return "the klank " + Quote(word) + " is read aloud as the letter's name, the long " +
+                   Quote(SaidAs(word)) + "; use a word with a long vowel or a klank of two letters";
+        }
+    }
+    for (const auto& answer : q.answers) {
+        const std::string folded = FoldCase(Trim(answer.text));
+        if (IsLoneVowel(folded)) {
+            return "the option " + Quote(answer.text) + " is read aloud as the letter's name, the long " +
+                   Quote(SaidAs(folded)) + ", not the short klank; ask with words instead";
+        }
     }
     return std::nullopt;
 }

@@ -30,6 +30,13 @@ public:
     // "synonym-option": a wrong option that means the same as the right one,
     // or three wrong options that all mean the same (the odd one out is the answer).
     static std::optional<std::string> SynonymOption(const BankQuestion& q, const SynonymList& synonyms);
+    // "read-aloud-sound-alike": in the grades that hear every text, the voice
+    // says a lone vowel letter by its name ("u" sounds as the long "uu") and
+    // "ei" as "ij", "au" as "ou". Two options said alike cannot be told apart
+    // by ear, and a question about klanken that writes a short klank as a lone
+    // vowel letter ("r - o - k", the option "u" for "bus") makes the child
+    // hear the long one.
+    static std::optional<std::string> SoundAlike(const BankQuestion& q);
 };
 
 } // namespace content

@@ -131,6 +131,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& ev) {
             Input::Push(e);
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+            e.type = InputEvent::Type::Scroll;
+            e.y = static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y);
+            Input::Push(e);
+            break;
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
             e.type = InputEvent::Type::PointerMove;

@@ -1,0 +1,490 @@
+#include "app/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "board/PanelRad.h"
+#include "board/Pawn.h"
+#include "board/TurnManager.h"
+#include "core/GameMode.h"
+#include "core/SceneNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "state/DataManager.h"
+#include "store/DBManager.h"
+
+#if __has_include("board/panels/PanelQuestion.h")
+#include "board/panels/Answer.h"
+#include "board/panels/PanelQuestion.h"
+#include "board/panels/PanelStartMinigame.h"
+#include "board/panels/PanelTutorial.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#define VERAPOLO_BOARD_PANELS 1
+#endif
+
+int AutoPlayer::exitCode = 0;
+std::string AutoPlayer::pendingShot_;
+
+std::string AutoPlayer::TakePendingShot() { return std::exchange(pendingShot_, {}); }
+
+bool AutoPlayer::Settled(const std::string& moment, float seconds) {
+    const float now = engine::Time::realtimeSinceStartup();
+    auto [it, fresh] = settled_.try_emplace(moment, now);
+    if (fresh || now - it->second > seconds + 5.0f) it->second = now;  // a new occurrence
+    if (now - it->second < seconds) return false;
+    settled_.erase(it);
+    return true;
+}
+
+bool AutoPlayer::Shot(const std::string& moment, float settle) {
+    if (!pendingShot_.empty()) return true;
+    if (options.shotsDir.empty() || shotsTaken_[moment]) return false;
+    const auto seen = shotsSeen_.try_emplace(moment, engine::Time::realtimeSinceStartup()).first->second;
+    if (engine::Time::realtimeSinceStartup() - seen < settle) return true;
+    shotsTaken_[moment] = true;
+    pendingShot_ = options.shotsDir + "/" + moment + ".png";
+    return true;
+}
+
+namespace {
+float Now() { return engine::Time::realtimeSinceStartup(); }
+
+engine::InputEvent Pointer(engine::InputEvent::Type type, glm::vec2 at) {
+    engine::InputEvent e;
+    e.type = type;
+    e.x = at.x;
+    e.y = at.y;
+    e.key = 0;
+    return e;
+}
+
+glm::vec2 CentreOf(const engine::GameObject& object) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+        const auto r = rect->ScreenRect();
+        return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    return {0, 0};
+}
+} // namespace
+
+AutoPlayer& AutoPlayer::Create(const AutoPlayOptions& options) {
+    engine::GameObject& object = engine::GameObject::Create("AutoPlayer");
+    engine::Object::DontDestroyOnLoad(object);
+    auto& bot = object.AddComponent<AutoPlayer>();
+    bot.options = options;
+    return bot;
+}
+
+DataManager* AutoPlayer::Data() {
+    if (!data_) data_ = FindObjectOfType<DataManager>(true);
+    return data_.get();
+}
+
+void AutoPlayer::Start() {
+    if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
+    else rng_.seed(std::random_device{}());
+    lastProgress_ = Now();
+}
+
+void AutoPlayer::Progress(const std::string& waitingFor) {
+    static const bool trace = std::getenv("VERAPOLO_BOT_TRACE") != nullptr;
+    if (trace && waitingFor != waiting_)
+        std::cerr << "bot " << engine::Time::frameCount() << " " << Now() << ": " << waitingFor << "\n";
+    waiting_ = waitingFor;
+}
+
+void AutoPlayer::Stuck() {
+    nlohmann::ordered_json line;
+    line["stuck"] = true;
+    line["scene"] = engine::SceneManager::ActiveSceneName();
+    line["waiting"] = waiting_;
+    std::cout << line.dump() << std::endl;
+    engine::Log::Error("AutoPlayer : no progress for 120 s in " + engine::SceneManager::ActiveSceneName() +
+                       ", waiting for " + waiting_);
+    exitCode = 3;
+    phase_ = Phase::Done;
+    engine::Engine::Quit();
+}
+
+// ---- input ----
+
+void AutoPlayer::Click(glm::vec2 at, int waitBefore) {
+    steps_.push_back({waitBefore, {Pointer(engine::InputEvent::Type::PointerMove, at)}});
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerDown, at)}});
+    steps_.push_back({2, {Pointer(engine::InputEvent::Type::PointerUp, at)}});
+    steps_.push_back({3, {}});
+}
+
+void AutoPlayer::Click(engine::GameObject& object, int waitBefore) { Click(CentreOf(object), waitBefore); }
+
+void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int stepsCount) {
+    steps_.push_back({8, {Pointer(engine::InputEvent::Type::PointerMove, from)}});
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerDown, from)}});
+    for (int i = 1; i <= stepsCount; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(stepsCount);
+        steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerMove, from + (to - from) * t)}});
+    }
+    steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerUp, to)}});
+    steps_.push_back({4, {}});
+}
+
+void AutoPlayer::Type(const std::string& text) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::Text;
+    e.text = text;
+    steps_.push_back({3, {e}});
+}
+
+engine::GameObject* AutoPlayer::FindActive(const std::string& path) const {
+    engine::GameObject* object = engine::GameObject::FindByPath(path);
+    return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+bool AutoPlayer::Clickable(engine::GameObject* object) const {
+    if (!object || !object->activeInHierarchy()) return false;
+    if (auto* selectable = object->GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return false;
+    return true;
+}
+
+engine::GameObject* AutoPlayer::FindByText(const std::string& text) const {
+    for (auto* label : FindObjectsOfType<engine::Text>())
+        if (label->text() == text && label->gameObject().activeInHierarchy()) return &label->gameObject();
+    return nullptr;
+}
+
+// ---- the game ----
+
+void AutoPlayer::Update() {
+    if (phase_ == Phase::Done) return;
+    if (!steps_.empty()) {
+        Step& step = steps_.front();
+        if (step.waitFrames > 0) {
+            --step.waitFrames;
+        } else {
+            for (const auto& e : step.events) engine::Input::Push(e);
+            steps_.pop_front();
+        }
+    } else {
+        Decide();
+    }
+    if (phase_ == Phase::Playing) CountTurns();
+    // Progress is what the game shows changing, not the bot's own taps.
+    if (const std::string now = Fingerprint(); now != fingerprint_) {
+        fingerprint_ = now;
+        lastProgress_ = Now();
+    }
+    if (phase_ != Phase::Done && Now() - lastProgress_ > kStuckSeconds) Stuck();
+}
+
+// Every turn starts with the wheel coming in for the active player.
+void AutoPlayer::CountTurns() {
+    auto* rad = FindObjectOfType<PanelRad>();
+    const bool shown = rad && rad->isShown;
+    if (shown && !wheelShown_)
+        if (DataManager* data = Data())
+            if (const PlayerPtr active = data->GetActivePlayer()) ++tallies_[active->id].turns;
+    wheelShown_ = shown;
+}
+
+std::string AutoPlayer::Fingerprint() {
+    DataManager* data = Data();
+    std::string f = std::to_string(static_cast<int>(phase_)) + "|" + engine::SceneManager::ActiveSceneName() + "|" +
+                    std::to_string(pendingReloads_);
+    if (data) {
+        f += "|" + std::to_string(data->playersAll.size()) + "|" + std::to_string(data->currentTurn);
+        if (const PlayerPtr active = data->GetActivePlayer()) f += "|" + std::to_string(active->id);
+        for (const auto& s : data->playerScores)
+            if (s) f += "|" + std::to_string(s->score) + "/" + std::to_string(s->currentTileIndex) + "/" +
+                        std::to_string(s->questionsAnswered);
+        if (data->dbManager) f += "|" + std::to_string(static_cast<int>(data->dbManager->setupState));
+    }
+    if (turns_) {
+        f += "|" + std::to_string(turns_->tileSelectors.size());
+        for (Pawn* p : turns_->pawns) f += p && p->IsMoving() ? "m" : "s";
+    }
+    if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
+#ifdef VERAPOLO_BOARD_PANELS
+    if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
+    if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
+#endif
+    return f;
+}
+
+void AutoPlayer::Decide() {
+    DataManager* data = Data();
+    auto* db = data ? data->dbManager : nullptr;
+    switch (phase_) {
+        case Phase::StartUp: {
+            Progress("the database to be set up");
+            if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
+            if (!StartUpSettled()) return;
+            Progress("the players to be loaded");
+            pendingReloads_ = 1;
+            subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
+            data->LoadData();
+            phase_ = Phase::LoadingPlayers;
+            return;
+        }
+        case Phase::LoadingPlayers:
+        case Phase::AddingPlayers: {
+            if (pendingReloads_ > 0) return;
+            for (const auto& wanted : options.players) {
+                const bool known = std::any_of(data->playersAll.begin(), data->playersAll.end(), [&](const PlayerPtr& p) {
+                    return p && p->name == wanted.name && p->playerGrade == wanted.grade;
+                });
+                if (known) continue;
+                auto player = std::make_shared<Player>();
+                player->name = wanted.name;
+                player->playerGrade = wanted.grade;
+                player->avatarId = std::uniform_int_distribution<int>(1, 20)(rng_);
+                player->playerImage = data->GetPlayerAvatar(player->avatarId, wanted.grade);
+                engine::Log::Info("AutoPlayer : adding player " + wanted.name);
+                Progress("player " + wanted.name + " to be added");
+                pendingReloads_ = 1;
+                data->AddPlayer(player);
+                phase_ = Phase::AddingPlayers;
+                return;
+            }
+            phase_ = Phase::Starting;
+            return;
+        }
+        case Phase::Starting: StartGame(); return;
+        case Phase::Playing:
+            if (!PlayTurn()) return;
+            return;
+        case Phase::Reporting:
+            if (Now() - endedAt_ < 2.0f) return;
+            if (Shot("end", 0.0f)) return;
+            Report();
+            return;
+        case Phase::Done: return;
+    }
+}
+
+// Start-up is over once the main menu is up, or, in a build without it, once
+// the first scene after "BigBang" has stood still for a second.
+bool AutoPlayer::StartUpSettled() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
+    if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+        Progress("the main menu after start-up (now in " + scene + ")");
+        return scene == SceneNames::MAINMENU;
+    }
+    Progress("the start-up to settle in " + scene);
+    return Settled("start-up in " + scene, 1.0f);
+}
+
+void AutoPlayer::StartGame() {
+    DataManager* data = Data();
+    if (!data) return;
+    data->playersSelected.clear();
+    for (const auto& wanted : options.players)
+        for (const auto& p : data->playersAll)
+            if (p && p->name == wanted.name && p->playerGrade == wanted.grade) {
+                data->playersSelected.push_back(p);
+                break;
+            }
+    if (data->playersSelected.size() != options.players.size()) {
+        Progress("the players to be found after loading");
+        return;
+    }
+    ++game_;
+    tallies_.clear();
+    wheelShown_ = false;
+    gameEnded_ = false;
+    turns_ = nullptr;
+    data->gameMode = GameMode::PLAY;
+    gameStartFrame_ = engine::Time::frameCount();
+    gameStartTime_ = Now();
+    gameStartWall_ = std::chrono::steady_clock::now();
+    data->LoadScene(SceneNames::GAME);
+    phase_ = Phase::Playing;
+    Progress("the board scene to load");
+}
+
+bool AutoPlayer::PlayTurn() {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
+        Progress("the board scene (now in " + scene + ")");
+        return false;
+    }
+    if (!turns_) {
+        turns_ = FindObjectOfType<TurnManager>();
+        if (!turns_) {
+            Progress("the turn manager of the board");
+            return false;
+        }
+        subscriptions_.push_back(turns_->onGameEnded.Subscribe([this] {
+            gameEnded_ = true;
+            endedAt_ = Now();
+        }));
+    }
+    if (gameEnded_) {
+        phase_ = Phase::Reporting;
+        Progress("the end screen");
+        return true;
+    }
+#ifdef VERAPOLO_BOARD_PANELS
+    if (PlayPanels()) return true;
+#endif
+    if (!turns_->tileSelectors.empty()) {
+        std::vector<engine::GameObject*> offered;
+        for (auto& s : turns_->tileSelectors)
+            if (s && s->activeInHierarchy()) offered.push_back(s.get());
+        if (!offered.empty()) {
+            engine::GameObject* choice = offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng_)];
+            if (Shot("tiles", 0.6f)) return false;
+            Progress("the pawn to move after choosing " + choice->name());
+            Click(*choice, 15);
+            return true;
+        }
+    }
+    if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
+        engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
+        if (wheel) {
+            if (Shot("wheel", 1.2f)) return false;
+            const glm::vec2 centre = CentreOf(*wheel);
+            const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);
+            Progress("the wheel to stop");
+            Drag(centre + glm::vec2(reach, 20), centre - glm::vec2(reach, -20), 6);
+            return true;
+        }
+    }
+    Progress("the wheel, a tile selector or a question on the board");
+    return false;
+}
+
+#ifdef VERAPOLO_BOARD_PANELS
+// The panels a child answers on: the tutorial's continue, the question (a tap
+// on an answer or a typed answer), continue after the answer, the minigame start.
+bool AutoPlayer::PlayPanels() {
+    if (auto* tutorial = FindObjectOfType<PanelTutorial>(); tutorial && tutorial->continueButton &&
+                                                            Clickable(&tutorial->continueButton->gameObject())) {
+        if (Shot("tutorial", 1.5f)) return true;
+        Progress("the tutorial to close");
+        Click(tutorial->continueButton->gameObject(), 20);
+        return true;
+    }
+    if (auto* question = FindObjectOfType<PanelQuestion>(); question && question->IsShown()) {
+        if (!question->IsAnswered()) {
+            // A child reads first; the card has also finished sliding in by then.
+            if (!Settled("question", 1.0f)) return true;
+            if (Shot("question", 0.0f)) return true;
+            const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
+            lastAnswerRight_ = right;
+            if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
+                std::vector<engine::GameObject*> wanted, other;
+                for (auto& button : question->listAnswerButtons) {
+                    if (!button || !Clickable(&button->gameObject())) continue;
+                    const Answer* answer = button->GetComponent<Answer>();
+                    if (!answer) answer = button->gameObject().GetComponentInChildren<Answer>();
+                    if (!answer) continue;
+                    (answer->answerData.isCorrect == right ? wanted : other).push_back(&button->gameObject());
+                }
+                auto& from = wanted.empty() ? other : wanted;
+                if (from.empty()) {
+                    Progress("answer buttons on the question panel");
+                    return false;
+                }
+                Progress(std::string("the answer to be marked (") + (right ? "right" : "wrong") + ", " +
+                         std::to_string(wanted.size()) + " to choose from)");
+                Click(*from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)], 25);
+                return true;
+            }
+            if (question->inputField && question->submitButton && question->inputField->gameObject().activeInHierarchy()) {
+                std::string text = "weet ik niet";
+                if (right)
+                    for (const AnswerData& a : question->shownAnswers())
+                        if (a.isCorrect) text = a.answerText;
+                Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
+                Click(question->inputField->gameObject(), 25);
+                Type(text);
+                Click(question->submitButton->gameObject(), 10);
+                return true;
+            }
+            Progress("an answer control on the question panel");
+            return false;
+        }
+        if (question->continueButton && Clickable(question->continueButton.get())) {
+            if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
+            if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
+            Progress("the next turn after continue");
+            Click(*question->continueButton, 30);
+            return true;
+        }
+        Progress("continue on the question panel");
+        return false;
+    }
+    if (auto* start = FindObjectOfType<PanelStartMinigame>();
+        start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
+        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
+        Progress("the minigame scene");
+        Click(start->button->gameObject(), 30);
+        return true;
+    }
+    return false;
+}
+#endif
+
+void AutoPlayer::Report() {
+    DataManager* data = Data();
+    if (!data) return;
+    nlohmann::ordered_json line;
+    line["game"] = game_;
+    line["mode"] = options.mode;
+    line["rounds"] = std::min(data->currentTurn - 1, turns_ ? turns_->maxTurns : 10);
+    std::vector<int> scores;
+    for (const auto& p : data->playersSelected)
+        for (const auto& s : data->playerScores)
+            if (s && p && s->playerID == p->id) scores.push_back(s->score);
+    nlohmann::ordered_json players = nlohmann::ordered_json::array();
+    for (const auto& p : data->playersSelected) {
+        PlayerScorePtr record;
+        for (const auto& s : data->playerScores)
+            if (s && s->playerID == p->id) record = s;
+        const Tally& t = tallies_[p->id];
+        const int score = record ? record->score : 0;
+        const int place = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s > score; }));
+        nlohmann::ordered_json entry;
+        entry["name"] = p->name;
+        entry["grade"] = AutoPlayOptions::GradeName(p->playerGrade);
+        entry["turns"] = t.turns;
+        entry["questions"] = record ? record->questionsAnswered - t.minigames : 0;
+        entry["minigames"] = t.minigames;
+        entry["right"] = record ? record->questionsAnsweredCorrect : 0;
+        entry["score"] = score;
+        entry["place"] = place;
+        players.push_back(entry);
+    }
+    line["players"] = players;
+    line["frames"] = engine::Time::frameCount() - gameStartFrame_;
+    line["virtualSeconds"] = std::round(static_cast<double>(Now() - gameStartTime_) * 10.0) / 10.0;
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
+    line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
+    std::cout << line.dump() << std::endl;
+    subscriptions_.clear();
+    if (game_ >= options.games) {
+        exitCode = 0;
+        phase_ = Phase::Done;
+        engine::Engine::Quit();
+        return;
+    }
+    phase_ = Phase::Starting;
+}

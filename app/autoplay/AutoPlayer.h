@@ -1,0 +1,105 @@
+#pragma once
+// The bot that plays whole board games through the input queue only, as a
+// child would: it drags the wheel, taps a tile selector, taps or types an
+// answer (right with a set probability) and presses continue. It lives on an
+// object that survives scene loads. Start-up is the normal one; once the
+// database is set up and the players are loaded it creates the named players
+// that do not exist yet, selects them in order as the game start panel does
+// and loads the game. After every game it prints one JSON line on stdout; it
+// quits after the last game, or when nothing moves for 120 virtual seconds.
+#include <chrono>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "app/autoplay/AutoPlayOptions.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/Ref.h"
+
+class DataManager;
+class TurnManager;
+
+class AutoPlayer : public engine::Component {
+public:
+    AutoPlayOptions options;
+
+    // The process's exit status once the bot asked the engine to quit.
+    static int exitCode;
+    static constexpr float kStuckSeconds = 120.0f;
+
+    // Makes the persistent bot object.
+    static AutoPlayer& Create(const AutoPlayOptions& options);
+
+    // The screenshot the bot asks for, taken by the frame loop between frames; empty when none.
+    static std::string TakePendingShot();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    enum class Phase { StartUp, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
+    struct Step {
+        int waitFrames = 0;
+        std::vector<engine::InputEvent> events;
+    };
+    struct Tally {
+        int turns = 0, questions = 0, minigames = 0, right = 0;
+    };
+
+    DataManager* Data();
+    void Decide();
+    bool PlayTurn();
+    bool PlayPanels();
+    void StartGame();
+    bool StartUpSettled();
+    void Report();
+    void Progress(const std::string& waitingFor);
+    void Stuck();
+    void CountTurns();
+    // What the game shows, in short; the bot counts time without change as no progress.
+    std::string Fingerprint();
+    // Asks for a screenshot of a moment once it has lasted `settle` seconds,
+    // once per run; true while the bot should hold still for it.
+    bool Shot(const std::string& moment, float settle = 0.8f);
+    // True once a moment has lasted the given seconds (then it starts over).
+    bool Settled(const std::string& moment, float seconds);
+
+    // Input through the queue, as a user's.
+    void Click(glm::vec2 at, int waitBefore = 6);
+    void Click(engine::GameObject& object, int waitBefore = 6);
+    void Drag(glm::vec2 from, glm::vec2 to, int steps);
+    void Type(const std::string& text);
+    bool Clickable(engine::GameObject* object) const;
+    engine::GameObject* FindActive(const std::string& path) const;
+    engine::GameObject* FindByText(const std::string& text) const;
+
+    Phase phase_ = Phase::StartUp;
+    std::deque<Step> steps_;
+    std::mt19937_64 rng_;
+    engine::Ref<DataManager> data_;
+    engine::Ref<TurnManager> turns_;
+    std::vector<engine::Subscription> subscriptions_;
+    int pendingReloads_ = 0;
+    int game_ = 0;
+    bool gameEnded_ = false;
+    float endedAt_ = 0.0f;
+    bool wheelShown_ = false;
+    std::map<int, Tally> tallies_;
+    std::string waiting_ = "the start-up";
+    float lastProgress_ = 0.0f;
+    std::string fingerprint_;
+    std::uint64_t gameStartFrame_ = 0;
+    float gameStartTime_ = 0.0f;
+    std::chrono::steady_clock::time_point gameStartWall_;
+    bool lastAnswerRight_ = true;
+    std::map<std::string, bool> shotsTaken_;
+    std::map<std::string, float> shotsSeen_;
+    std::map<std::string, float> settled_;
+    static std::string pendingShot_;
+};
