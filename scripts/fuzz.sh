@@ -4,13 +4,13 @@
 # corpus, tests/fuzz/corpus/<target>/ (which the ordinary tests replay).
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #   scripts/fuzz.sh --list
-# Targets: automation, preferences, settings, webanswers, content.
+# Targets: automation, preferences, settings, webanswers, content, board.
 # A crash stops the run; libFuzzer saves the input as build-fuzz/crash-<hash>
 # and the report names the fault. Reproduce it with:
 #   build-fuzz/tests/fuzz/fuzz_TARGET build-fuzz/crash-<hash>
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-targets=(automation preferences settings webanswers content)
+targets=(automation preferences settings webanswers content board)
 if [ "${1:-}" = "--list" ]; then printf '%s\n' "${targets[@]}"; exit 0; fi
 if [ $# -lt 2 ]; then
   echo "usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]  (targets: ${targets[*]})" >&2
