@@ -18,5 +18,9 @@ esac
 jobs="${VERAPOLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 label=()
 [ "$sanitize" = thread ] && label=(-L '^(engine/core|engine/io|core|store)$')
+# Reports end the test that met them; stack traces name the place.
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export TSAN_OPTIONS="halt_on_error=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 cd "$dir"
 ctest --output-on-failure -j "$jobs" "${label[@]}" "$@"
