@@ -155,6 +155,15 @@ int main(int argc, char** argv) {
     }
     // The driver answers with every line of this run, the start-up lines too.
     if (cl.automation) engine::Log::StartCapture();
+    // A wrong scene name is a wrong command line: said before the data directory is touched.
+    RegisterScenes();
+    const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;
+    if (!engine::SceneManager::HasScene(scene)) {
+        std::string known;
+        for (const auto& name : engine::SceneManager::SceneNames()) known += " " + name;
+        std::fprintf(stderr, "verapolo: unknown scene '%s'; known:%s\n", scene.c_str(), known.c_str());
+        return 2;
+    }
     StartUpChecks checks;
     if (const auto exit = checks.CheckStorage(headless)) return *exit;
     // The automation channel is stdout; the log goes to stderr and the file.
@@ -164,14 +173,6 @@ int main(int argc, char** argv) {
         return *exit;
     }
     engine::Application::SetPlaying(true);
-    RegisterScenes();
-    const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;
-    if (!engine::SceneManager::HasScene(scene)) {
-        std::string known;
-        for (const auto& name : engine::SceneManager::SceneNames()) known += " " + name;
-        std::fprintf(stderr, "verapolo: unknown scene '%s'; known:%s\n", scene.c_str(), known.c_str());
-        return 2;
-    }
     const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);
     engine::Engine::Reset();
     engine::Log::Info("Verapolo ends");
