@@ -9,17 +9,16 @@
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "menus/MenuScenes.h"
+#include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
-#ifdef VERAPOLO_HAS_SHOWCASE
-    // Until the version gate and the menus exist, start-up ends in the
-    // Showcase: "BigBang" builds the managers and goes on to "VersionCheck",
-    // which shows the Showcase's objects under its own name.
-    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildShowcaseScene);
-#endif
     RegisterShellScenes();
     RegisterBoardScenes();
+    // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
+    RegisterMenuScenes([] { GameManagers::Build(); });
+    // The widget tour, only with --scene Showcase: start-up never ends there.
 #ifdef VERAPOLO_HAS_SHOWCASE
     RegisterShowcaseScene();
 #else
@@ -27,4 +26,4 @@ void RegisterScenes() {
 #endif
 }
 
-std::string DefaultScene() { return "BigBang"; }
+std::string DefaultScene() { return SceneNames::BIGBANG; }

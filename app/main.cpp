@@ -22,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
 #include "store/DBManager.h"
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
         engine::Log::SetFile({});
         return *exit;
     }
+    SafeAreaUtility::ApplyInsetsSetting();
     engine::Application::SetPlaying(true);
     const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);
     engine::Engine::Reset();

@@ -12,6 +12,8 @@
 #include "engine/io/Resources.h"
 #include "shell/AnalyticsDependencies.h"
 #include "shell/DontDestroyObject.h"
+#include "shell/PauseGame.h"
+#include "shell/QualityManager.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 
@@ -86,7 +88,8 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
             object.AddComponent<AnalyticsDependencies>();
-            // The shell's pause watcher joins these here.
+            object.AddComponent<PauseGame>();
+            object.AddComponent<QualityManager>();
             return object;
         },
         parent);

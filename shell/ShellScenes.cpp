@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "shell/BigBang.h"
 #include "shell/GameManagers.h"
+#include "shell/LoginScene.h"
+#include "shell/VersionCheckScene.h"
 
 namespace {
 void BuildBigBang() {
@@ -15,13 +17,17 @@ void BuildBigBang() {
         return object;
     });
 }
-
-// Stands in for the version gate until the shell's scene replaces it.
-void BuildVersionCheck() { engine::GameObject::Create("VersionCheck"); }
 } // namespace
 
 void RegisterShellScenes() {
     engine::SceneManager::RegisterScene(SceneNames::BIGBANG, BuildBigBang);
-    if (!engine::SceneManager::HasScene(SceneNames::VERSIONCHECK))
-        engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, BuildVersionCheck);
+    // Opened directly (--scene Login), a screen makes the persistent object first.
+    engine::SceneManager::RegisterScene(SceneNames::VERSIONCHECK, [] {
+        GameManagers::Build();
+        BuildVersionCheckScene();
+    });
+    engine::SceneManager::RegisterScene(SceneNames::LOGIN, [] {
+        GameManagers::Build();
+        BuildLoginScene();
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
 // Registers the start-up scenes: "BigBang" (makes the persistent object and
-// goes on to "VersionCheck") and a first "VersionCheck".
+// goes on to "VersionCheck"), the version gate "VersionCheck" and the start
+// screen "Login", which opens "MainMenu".
 void RegisterShellScenes();

@@ -42,6 +42,7 @@ void DataManager::Awake() {
         for (auto* event : {&dbManager->OnPlayerSettingsAdded, &dbManager->OnPlayerStatisticsAdded})
             s.push_back(event->Subscribe([this](QuestionGrade grade, int code) { OnPlayerFullyAdded(grade, code); }));
         s.push_back(dbManager->OnAchievementsAllLoaded.Subscribe([this] { OnAchievementsAllLoaded(); }));
+        s.push_back(dbManager->OnPlayerAddFailed.Subscribe([this] { OnPlayerAddFailed(); }));
     } else {
         engine::Log::Error("DataManager - Awake : no DBManager on " + gameObject().name());
     }
@@ -101,8 +102,20 @@ void DataManager::OnPlayerFullyAdded(QuestionGrade grade, int code) {
     const int target = grade < QuestionGrade::Vijfde ? 9 : 12;
     if (codePlayerFullyAdded == target) {
         codePlayerFullyAdded = 0;
+        playerAdding_.reset();
         dbManager->GetPlayers();
     }
+}
+
+void DataManager::OnPlayerAddFailed() {
+    // One failed add can fail several of its row jobs: report it once.
+    if (!playerAdding_) return;
+    const PlayerPtr failed = std::move(playerAdding_);
+    codePlayerFullyAdded = 0;
+    engine::Log::Error("DataManager - AddPlayer : the new player could not be stored");
+    // The list was emptied when the add started: the reload fills it again.
+    dbManager->GetPlayers();
+    OnAddPlayerFailed(failed);
 }
 
 void DataManager::OnAchievementsAllLoaded() {
@@ -123,6 +136,7 @@ PlayerPtr DataManager::GetPlayerByID(int id) const {
 }
 
 void DataManager::AddPlayer(const PlayerPtr& player) {
+    playerAdding_ = player;
     OnAddPlayer();
     playersAll.push_back(player);
     dbManager->AddPlayer(*player);

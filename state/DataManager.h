@@ -84,6 +84,10 @@ public:
     engine::Event<const std::vector<PlayerScorePtr>&> onContinueGame;
     engine::Event<> OnPlayersFullyLoadedDone;
     engine::Event<> OnAddPlayer;
+    // An add did not reach the store (its failure was logged): the add
+    // counter is reset and every player is loaded again; the argument is the
+    // player that was being added, as the form filled it.
+    engine::Event<const PlayerPtr&> OnAddPlayerFailed;
     engine::Event<> OnEditPlayer;
     engine::Event<> OnDeletePlayerDone;
     engine::Event<bool> onPause;
@@ -98,6 +102,7 @@ public:
     void OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players);
     void OnPlayersFullyLoaded(int code);
     void OnPlayerFullyAdded(QuestionGrade grade, int code);
+    void OnPlayerAddFailed();
     void OnAchievementsAllLoaded();
     PlayerPtr GetPlayerByID(int id) const;
     void AddPlayer(const PlayerPtr& player);
@@ -185,6 +190,8 @@ private:
     bool isAR = false;
     bool isGameStarted = false;
     QuestionPtr currentQuestion;
+    // The player of the add in progress, until its rows are stored or it failed.
+    PlayerPtr playerAdding_;
     std::shared_ptr<std::vector<QuestionCourse>> tileQuestionCourses;
     std::shared_ptr<std::vector<int>> bonusTileIndexes;
     std::shared_ptr<QuestionTypeSchedule> miniGameTurnsPerPlayer;

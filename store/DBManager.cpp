@@ -212,19 +212,47 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
         });
 }
 
+namespace {
+// The outcome of a player insert: the new id, or why the store refused it.
+struct AddedPlayer {
+    int id = -1;
+    std::string error;
+};
+} // namespace
+
 void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
-    Job([state](SqliteConnection& c) { return PlayerQueries::AddPlayer(c, state, DateTime::Now()); },
-        [this, grade = state.grade](int newId) {
+    // A refused insert (a full disk) comes back as its error, so that the add
+    // is reported as failed instead of never finishing.
+    Job(
+        [state](SqliteConnection& c) {
+            AddedPlayer added;
+            try {
+                added.id = PlayerQueries::AddPlayer(c, state, DateTime::Now());
+            } catch (const std::exception& e) {
+                added.error = e.what();
+            }
+            return added;
+        },
+        [this, grade = state.grade](const AddedPlayer& added) {
+            if (!added.error.empty()) return;
             const bool french = grade >= QuestionGrade::Vijfde;
-            const float percentage = french ? 0.25f : 0.33f;
             const int courses = french ? 4 : 3;
             for (int course = 0; course < courses; ++course) {
-                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), newId, 0, 0);
-                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), newId, percentage);
+                // The mix a new player starts with adds up to 100: 25 each, or 34/33/33.
+                const float percentage = french ? 0.25f : (course == 0 ? 0.34f : 0.33f);
+                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), added.id, 0, 0);
+                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), added.id, percentage);
             }
         },
-        [this](int newId) { OnPlayerAdded(newId); });
+        [this](const AddedPlayer& added) {
+            if (added.error.empty()) {
+                OnPlayerAdded(added.id);
+                return;
+            }
+            engine::Log::Error("CATCH : " + added.error);
+            OnPlayerAddFailed();
+        });
 }
 
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,

@@ -64,6 +64,8 @@ public:
     engine::Event<int, const StudentSetting&> OnStudentSettingsLoaded;
     engine::Event<const std::vector<PlayerPtr>&> OnPlayersLoaded;
     engine::Event<int> OnPlayerAdded;
+    // The store refused a new player's row (its "CATCH : " line is logged first).
+    engine::Event<> OnPlayerAddFailed;
     engine::Event<> OnPlayerUpdated;
     engine::Event<> OnPlayerDeleted;
     engine::Event<int> OnPlayerStatisticsLoaded;

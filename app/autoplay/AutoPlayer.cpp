@@ -34,6 +34,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "shell/CanvasStart.h"
 #define VERAPOLO_BOARD_PANELS 1
 #endif
 
@@ -283,6 +284,11 @@ bool AutoPlayer::StartUpSettled() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
     if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+        // A new family's start screen waits for its start button, as a child would tap it.
+        if (scene == SceneNames::LOGIN && steps_.empty())
+            if (auto* start = FindObjectOfType<CanvasStart>(); start && start->IsRevealed() && start->buttonStart &&
+                                                               Clickable(&start->buttonStart->gameObject()))
+                Click(start->buttonStart->gameObject());
         Progress("the main menu after start-up (now in " + scene + ")");
         return scene == SceneNames::MAINMENU;
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/io/JsonText.h"
 #include "engine/ui/UIQuery.h"
@@ -345,6 +346,34 @@ json AutomationDriver::Sounds() {
     return json{{"ok", true}, {"played", played}};
 }
 
+json AutomationDriver::SafeAreaCommand(const json& c) {
+    // Four numbers of at least 0: [left, top, right, bottom] or [x, y, width, height].
+    auto four = [](const json& v, float out[4]) {
+        if (!v.is_array() || v.size() != 4) return false;
+        for (int i = 0; i < 4; ++i) {
+            if (!v[i].is_number() || !(v[i].get<double>() >= 0) || v[i].get<double>() > 100000) return false;
+            out[i] = v[i].get<float>();
+        }
+        return true;
+    };
+    float n[4];
+    const bool change = c.contains("insets") || c.contains("rect") || c.value("whole", false);
+    if (c.contains("insets")) {
+        if (!four(c["insets"], n)) return Fail("\"insets\" is [left, top, right, bottom] in pixels");
+        Screen::SetSafeAreaInsets(n[0], n[1], n[2], n[3]);
+    } else if (c.contains("rect")) {
+        if (!four(c["rect"], n) || n[2] <= 0 || n[3] <= 0)
+            return Fail("\"rect\" is [x, y, width, height] in pixels, width and height above 0");
+        Screen::SetSafeArea(RectF{n[0], n[1], n[2], n[3]});
+    } else if (c.value("whole", false)) {
+        Screen::SetSafeAreaInsets(0, 0, 0, 0);
+    }
+    // One frame, so what follows the safe area has followed it.
+    if (change) platform_.StepFrames(1);
+    const RectF a = Screen::safeArea();
+    return json{{"ok", true}, {"safeArea", {a.x, a.y, a.w, a.h}}, {"width", Screen::width()}, {"height", Screen::height()}};
+}
+
 json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
     if (cmd == "frames") {
         std::string error;
@@ -407,6 +436,7 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
         platform_.StepFrames(1);
         return json{{"ok", true}, {"paused", Engine::IsPaused()}};
     }
+    if (cmd == "safearea") return SafeAreaCommand(c);
     if (cmd == "log") return LogLines(c);
     if (cmd == "sounds") return Sounds();
     if (cmd == "screenshot") {

@@ -42,6 +42,7 @@ private:
     nlohmann::json Tree(const nlohmann::json& c);
     nlohmann::json LogLines(const nlohmann::json& c);
     nlohmann::json Sounds();
+    nlohmann::json SafeAreaCommand(const nlohmann::json& c);
 
     // Object named by "path" or by visible "text" in the command.
     GameObject* Target(const nlohmann::json& c, std::string& error) const;

@@ -24,8 +24,11 @@ public:
     virtual bool LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) = 0;
 
     // Opens the file at a size in pixels; bold is made from the regular face
-    // when the file is not a bold one. Null (logged) when it cannot be opened.
-    static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int size, bool bold);
+    // when the file is not a bold one. Characters the face lacks (emoji,
+    // symbols) are taken from the fallback file when one is given, on the
+    // same baseline. Null (logged) when the file cannot be opened.
+    static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int size, bool bold,
+                                          const std::filesystem::path& fallback = {});
 };
 
 } // namespace engine

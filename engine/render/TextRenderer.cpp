@@ -28,6 +28,10 @@ std::size_t Utf8Next(std::string_view s, std::size_t i) {
     return i;
 }
 
+// Faces with the symbols and emoji the text faces lack.
+const FontChoice kSymbols[] = {{"ancient-scripts", "Symbola_hint.ttf", "Symbola_hint.ttf"},
+                               {"symbola", "Symbola.ttf", "Symbola.ttf"}};
+
 int LineWidth(FontFace* font, const std::string& text) { return text.empty() ? 0 : font->LineWidth(text); }
 
 std::string TrimRight(std::string s) {
@@ -65,6 +69,7 @@ void TextRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
     std::lock_guard lock(mutex_);
     folders_ = std::move(folders);
     files_.clear();
+    symbols_.reset();
     cache_.clear();
     lru_.clear();
 }
@@ -94,16 +99,34 @@ std::filesystem::path TextRenderer::FontFile(const std::string& role, bool bold)
     return file;
 }
 
+std::filesystem::path TextRenderer::SymbolsFile() {
+    std::lock_guard lock(mutex_);
+    if (symbols_) return *symbols_;
+    symbols_.emplace();
+    std::error_code ec;
+    for (const auto& choice : kSymbols)
+        for (const auto& root : folders_)
+            for (const auto& dir : {root, root / choice.folder})
+                if (symbols_->empty() && std::filesystem::is_regular_file(dir / choice.regular, ec))
+                    *symbols_ = dir / choice.regular;
+    if (symbols_->empty())
+        Log::Info("TextRenderer: no symbols face found; characters the text faces lack show as boxes");
+    else
+        Log::Info("TextRenderer: symbols from " + symbols_->string());
+    return *symbols_;
+}
+
 FontFace* TextRenderer::Font(const TextStyle& style) {
     const auto file = FontFile(style.font, style.bold);
     if (file.empty()) return nullptr;
+    const auto symbols = SymbolsFile();
     const int size = std::clamp(style.size, 1, 1000);
     std::lock_guard lock(mutex_);
     const auto key = std::make_tuple(file.string(), style.bold, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     auto& font = fonts_[key];
-    font = FontFace::Open(file, size, style.bold);
+    font = FontFace::Open(file, size, style.bold, symbols);
     return font.get();
 }
 

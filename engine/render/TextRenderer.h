@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,9 @@ public:
 
     // The font file used for a role (after fallback); empty when no font at all was found.
     std::filesystem::path FontFile(const std::string& role, bool bold);
+    // The face that characters missing from a role's font come from (emoji
+    // in a child's name); empty when none is installed.
+    std::filesystem::path SymbolsFile();
     std::size_t CacheSize() const;
     void ClearCache();
     // The cache keeps at most this many rendered texts (least recently used go first).
@@ -77,6 +81,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
+    std::optional<std::filesystem::path> symbols_;
     // Null entries remember files that would not open.
     std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;
     std::list<std::pair<std::string, SpritePtr>> lru_;

@@ -128,10 +128,11 @@ void Image::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
         r = RectF{r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
     }
     const float radius = cornerRadius_ * ctx.scale;
-    if (shadowColor_.a > 0) {
+    const RenderQuality& quality = renderer.Quality();
+    if (shadowColor_.a > 0 && quality.shadows) {
         const RectF s{r.x + shadowOffset_.x * ctx.scale, r.y + shadowOffset_.y * ctx.scale, r.w * fillAmount_, r.h};
         const Color c = shadowColor_.Faded(ctx.alpha * static_cast<float>(DrawColor(1).a) / 255.0f);
-        FillRounded(renderer, s, radius, shadowSoftness_ * ctx.scale, c);
+        FillRounded(renderer, s, radius, quality.softShadows ? shadowSoftness_ * ctx.scale : 0, c);
     }
     const Color tint = DrawColor(ctx.alpha);
     if (tint.a == 0 || fillAmount_ <= 0) return;

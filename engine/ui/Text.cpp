@@ -143,7 +143,7 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
                               : static_cast<float>(TextRenderer::Shared().Measure("Ag", StyleAt(px)).height);
     const float x = std::round(ctx.rect.x + (ctx.rect.w - w) * f.x);
     const float y = std::round(ctx.rect.y + (ctx.rect.h - h) * f.y);
-    if (rendered_ && tint.a > 0 && shadowColor_.a > 0) {
+    if (rendered_ && tint.a > 0 && shadowColor_.a > 0 && renderer.Quality().shadows) {
         const Color shade = shadowColor_.Faded(static_cast<float>(tint.a) / 255.0f);
         const RectF at{x + std::round(shadowOffset_.x * ctx.scale), y + std::round(shadowOffset_.y * ctx.scale), w, h};
         renderer.DrawSprite(*rendered_, at, shade, ctx.rotation);

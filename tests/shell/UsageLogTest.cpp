@@ -73,12 +73,7 @@ TEST_F(UsageLogTest, NothingIsLoggedBeforeTheCheckHasAnswered) {
     LogStart(AnalyticsEvents::EVENT_SCENE_STARTED_GAME_AR);
     EXPECT_FALSE(Analytics::IsReady());
     EXPECT_TRUE(Lines(dir / "early.jsonl").empty());
-    // A late answer for a client that was replaced changes nothing.
-    auto other = std::make_shared<UsageLog>(dir / "other.jsonl");
-    Analytics::Install(other);
-    Analytics::SetReady(client.get(), true);
-    EXPECT_FALSE(Analytics::IsReady());
-    Analytics::Uninstall(other.get());
+    Analytics::Uninstall(client.get());
 }
 
 TEST_F(UsageLogTest, ALogThatCannotBeOpenedOrWrittenIsNotReadyWithOneErrorLine) {

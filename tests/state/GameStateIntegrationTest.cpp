@@ -3,6 +3,7 @@
 // and the wrongly-answered list in memory and in the store, and a fresh
 // engine on the same data directory loads it all back.
 #include <algorithm>
+#include <vector>
 
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
@@ -39,8 +40,10 @@ protected:
     void Boot() {
         RegisterShellScenes();
         ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::BIGBANG));
-        ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::VERSIONCHECK; }));
+        // Without a web service the gate lets the game on to the start screen, which loads the players once.
+        ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::LOGIN; }));
         Attach();
+        Settle();
     }
 
     // Asks for a question and waits until its answers are in.
@@ -64,7 +67,9 @@ TEST_F(GameStateIntegrationTest, PlayersAnswersAndProgressSurviveARestart) {
     // second BigBang does not make another one.
     EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
     ASSERT_TRUE(engine::SceneManager::LoadScene(SceneNames::BIGBANG));
-    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::VERSIONCHECK; }));
+    Frames(1);
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == SceneNames::LOGIN; }));
+    Settle();
     EXPECT_EQ(engine::Object::FindObjectsOfType<DataManager>().size(), 1u);
     EXPECT_EQ(engine::Object::FindObjectsOfType<DBManager>().size(), 1u);
     EXPECT_EQ(GameManagers::Find(), managers);
@@ -86,15 +91,16 @@ TEST_F(GameStateIntegrationTest, PlayersAnswersAndProgressSurviveARestart) {
     struct Expect {
         PlayerPtr player;
         std::size_t courses;
-        float percentage;
+        std::vector<int> mix;  // a new player's mix adds up to 100
     };
-    for (const auto& [player, courses, percentage] : {Expect{derde, 3, 0.33f}, Expect{zesde, 4, 0.25f}}) {
+    for (const auto& [player, courses, mix] :
+         {Expect{derde, 3, {34, 33, 33}}, Expect{zesde, 4, {25, 25, 25, 25}}}) {
         SCOPED_TRACE(player->name);
         EXPECT_GT(player->id, 0);
         EXPECT_EQ(player->statistics.size(), courses);
         ASSERT_TRUE(player->settings.has_value());
         ASSERT_EQ(player->settings->size(), courses);
-        for (const auto& s : *player->settings) EXPECT_FLOAT_EQ(s.percentage, percentage);
+        EXPECT_EQ(player->GetPercentagesOfSettings(), mix);
         ASSERT_TRUE(player->questionsFaulty.has_value());
         EXPECT_TRUE(player->questionsFaulty->empty());
         const std::string id = std::to_string(player->id);

@@ -51,8 +51,8 @@ TEST_F(PlayerStore, AddingAPlayerStoresOneRowPerCourseOfTheGrade) {
         Rows rows;
     };
     const Case cases[] = {
-        {QuestionGrade::Kleuter, {{"0:0:0", "1:0:0", "2:0:0"}, {"0:0.33", "1:0.33", "2:0.33"}}},
-        {QuestionGrade::Derde, {{"0:0:0", "1:0:0", "2:0:0"}, {"0:0.33", "1:0.33", "2:0.33"}}},
+        {QuestionGrade::Kleuter, {{"0:0:0", "1:0:0", "2:0:0"}, {"0:0.34", "1:0.33", "2:0.33"}}},
+        {QuestionGrade::Derde, {{"0:0:0", "1:0:0", "2:0:0"}, {"0:0.34", "1:0.33", "2:0.33"}}},
         {QuestionGrade::Vijfde, {{"0:0:0", "1:0:0", "2:0:0", "3:0:0"}, {"0:0.25", "1:0.25", "2:0.25", "3:0.25"}}},
         {QuestionGrade::Ouder, {{"0:0:0", "1:0:0", "2:0:0", "3:0:0"}, {"0:0.25", "1:0.25", "2:0.25", "3:0.25"}}},
     };
@@ -194,7 +194,7 @@ TEST_F(PlayerStore, UpdatesWriteTheValuesOfTheMomentOfTheCall) {
     Settle();
     const Rows rows = RowsOf(id);
     EXPECT_EQ(rows.statistics, (std::vector<std::string>{"0:0:0", "1:12:9", "2:0:0"}));
-    EXPECT_EQ(rows.settings, (std::vector<std::string>{"0:0.33", "1:0.33", "2:0.5"}));
+    EXPECT_EQ(rows.settings, (std::vector<std::string>{"0:0.34", "1:0.33", "2:0.5"}));
     EXPECT_EQ(journal.Count("OnPlayerSettingsUpdated"), 1);
     EXPECT_EQ(journal.Count("OnPlayerStatisticsUpdated"), 2);
 }

@@ -20,7 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/FakeOpener.h"
 #include "support/GameFixture.h"
+#include "widgets/AspectCover.h"
 #include "widgets/HyperlinkButton.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PanelHelp.h"
@@ -243,17 +245,7 @@ TEST(HyperlinkAddress, SchemeOnceHttpsKeptNothingElseOpened) {
 }
 
 TEST_F(HelpPanelsTest, TappedLinkGoesToTheBrowserAsOneArgument) {
-    // A stand-in browser opener on the path writes each argument on a line of its own.
-    const fs::path bin = dir / "bin", record = dir / "opened.txt";
-    fs::create_directories(bin);
-    {
-        std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
-    }
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-
+    platformtest::FakeOpener opener(dir);
     PanelHelp& help = PanelHelp::Build(*canvas);
     Frames(2);
     help.Show();
@@ -262,16 +254,7 @@ TEST_F(HelpPanelsTest, TappedLinkGoesToTheBrowserAsOneArgument) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetComponent<engine::Text>()->text(), "www.verapolo.be/privacy");
     Tap(*link);
-    std::string opened;
-    for (int i = 0; i < 200 && opened.empty(); ++i) {
-        std::ifstream in(record);
-        std::stringstream all;
-        all << in.rdbuf();
-        opened = all.str();
-        if (opened.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    setenv("PATH", oldPath.c_str(), 1);
-    EXPECT_EQ(opened, "https://www.verapolo.be/privacy\n");
+    EXPECT_EQ(opener.Opened(), "https://www.verapolo.be/privacy\n");
 }
 
 TEST_F(HelpPanelsTest, ImageToggleStartsAsConfiguredAndSwapsItsPicture) {
@@ -297,6 +280,19 @@ TEST_F(HelpPanelsTest, ImageToggleStartsAsConfiguredAndSwapsItsPicture) {
     EXPECT_EQ(image.sprite(), right);
     toggle.Hide();
     EXPECT_FALSE(picture.activeSelf());
+}
+
+TEST_F(HelpPanelsTest, BackdropCoversItsParentWithoutChangingShape) {
+    GameObject& room = WidgetFactory::Node("Room", *canvas);
+    WidgetFactory::Rect(room).SetBox({0, 0}, {0, 0}, {1000, 1000});
+    GameObject& backdrop = WidgetFactory::Node("Backdrop", room);
+    backdrop.AddComponent<engine::Image>().SetSprite(engine::Sprite::Solid("wide", 200, 100, 0, 128, 255));
+    backdrop.AddComponent<AspectCover>();
+    Frames(1);
+    EXPECT_EQ(WidgetFactory::Rect(backdrop).Size(), glm::vec2(2000, 1000));
+    WidgetFactory::Rect(room).SetSizeDelta({1000, 200});
+    Frames(1);
+    EXPECT_EQ(WidgetFactory::Rect(backdrop).Size(), glm::vec2(1000, 500));
 }
 
 TEST_F(HelpPanelsTest, MainMenuHelpClosesWithItsButton) {

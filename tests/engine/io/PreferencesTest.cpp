@@ -86,9 +86,10 @@ TEST(Preferences, TwoWritersOnOneFileNeverFailAndAReaderNeverSeesHalfAFile) {
     std::atomic<bool> writing{true};
     std::thread reader([&] {
         while (writing) {
+            // Once the file is there it is only ever replaced whole, never emptied or removed.
+            const bool there = std::filesystem::exists(file);
             const std::string text = platformtest::ReadText(file);
-            if (!text.empty() && !Preferences::Parse(text).error.empty()) ++unreadable;
-            if (text.empty() && std::filesystem::exists(file)) ++unreadable;
+            if (there && (text.empty() || !Preferences::Parse(text).error.empty())) ++unreadable;
         }
     });
     auto write = [&](Preferences& prefs, const char* key) {

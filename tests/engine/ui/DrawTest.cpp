@@ -95,6 +95,27 @@ TEST_F(Draw, SoftShadowFadesOutsideAndLeavesThePanelItself) {
     for (int x = 240; x < 400; ++x) ASSERT_EQ(image.At(x, 262), image.At(240, 262)) << x;
 }
 
+TEST_F(Draw, ShadowsFollowTheQualityLevel) {
+    GameObject& panel = Box("Panel", *canvas, {200, 100}, {240, 160});
+    auto* img = panel.GetComponent<Image>();
+    img->SetColor(Color::White());
+    img->SetShadow({0, 10}, Color{0, 0, 0, 160}, 16);
+    // The panel ends at y 260; its shadow reaches 270 sharp, further when soft.
+    Engine::SetQualityLevel(0);
+    const PixelImage none = Frame();
+    EXPECT_EQ(none.At(320, 265), kClear);
+    EXPECT_EQ(none.At(320, 180), Color::White());
+    Engine::SetQualityLevel(1);
+    const PixelImage sharp = Frame();
+    EXPECT_LT(sharp.At(320, 262).r, kClear.r);
+    EXPECT_EQ(sharp.At(320, 262), sharp.At(320, 268));
+    EXPECT_EQ(sharp.At(320, 275), kClear);
+    Engine::SetQualityLevel(2);
+    const PixelImage soft = Frame();
+    EXPECT_LT(soft.At(320, 275).r, kClear.r);
+    EXPECT_EQ(soft.At(320, 180), Color::White());
+}
+
 TEST_F(Draw, TextShowsInItsRectAndGoesWithItsGroup) {
     GameObject& o = GameObject::Create("Label", canvas);
     o.AddComponent<RectTransform>().SetBox({0, 0}, {40, 40}, {560, 120});

@@ -1,0 +1,3 @@
+#pragma once
+// Builds the "MainMenu" scene.
+void BuildMainMenuScene();

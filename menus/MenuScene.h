@@ -1,0 +1,3 @@
+#pragma once
+// Builds the "Menu" scene.
+void BuildMenuScene();

@@ -1,0 +1,47 @@
+#pragma once
+// The start screen ("Login"): waits until no database job runs, loads every
+// player, then opens the main menu when there is at least one. A new family
+// sees the screen itself: a welcome, an information button and a start button
+// that opens the main menu (where the first player is made).
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+class DataManager;
+class PanelHelp;
+namespace engine {
+class Animator;
+class Button;
+} // namespace engine
+
+class CanvasStart : public engine::Component {
+public:
+    // ---- configured ----
+    engine::Ref<PanelHelp> panelHelp;
+    engine::Ref<engine::Animator> imageBlackAnimator;
+    engine::Ref<engine::Button> buttonInfo, buttonStart;
+
+    // Subscribes to the game-state manager's OnPlayersFullyLoadedDone.
+    void Awake() override;
+    // Hides the help, binds the buttons and starts waiting for the database.
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnPlayersFullyLoadedDone();
+    void OnButtonInfo();
+    // Opens the main menu; false (logged, the screen stays) when there is none.
+    bool OnButtonStart();
+
+    // The start screen is showing (the cover went).
+    bool IsRevealed() const { return revealed_; }
+
+private:
+    DataManager* Manager();
+    engine::Task LoadWhenIdle();
+    void Reveal();
+
+    engine::Ref<DataManager> dataManager_;
+    engine::Subscription loaded_, info_, start_;
+    bool revealed_ = false;
+    bool leaving_ = false;
+};

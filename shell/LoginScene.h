@@ -1,0 +1,3 @@
+#pragma once
+// Builds "Login": the start screen.
+void BuildLoginScene();

@@ -1,0 +1,3 @@
+#pragma once
+// Builds "VersionCheck": the version gate with its update panel.
+void BuildVersionCheckScene();

@@ -1,0 +1,217 @@
+// Start-up from "BigBang" in one process: the version gate against a loopback
+// service, the start screen for a new family and for one with players, and a
+// check again when the game comes back to the update screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/SceneNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "shell/CanvasStart.h"
+#include "shell/GameManagers.h"
+#include "shell/PanelUpdate.h"
+#include "shell/ShellScenes.h"
+#include "support/FakeOpener.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/SilentServer.h"
+
+using namespace gametest;
+using engine::SceneManager;
+
+namespace {
+
+class StartUpFlowTest : public GameTest {
+protected:
+    void SetUp() override {
+        unsetenv("VERAPOLO_WEB_SERVICE_URL");
+        GameTest::SetUp();
+        RegisterScenes();
+    }
+    static void RegisterScenes() {
+        RegisterShellScenes();
+        // Stands in for the menus' scene.
+        SceneManager::RegisterScene(SceneNames::MAINMENU, [] { engine::GameObject::Create("MainMenuStandIn"); });
+    }
+    // A new launch in the same data directory.
+    void Relaunch() {
+        Settle();
+        engine::Engine::Reset();
+        managers = nullptr;
+        data = nullptr;
+        db = nullptr;
+        RegisterScenes();
+    }
+    void TearDown() override {
+        unsetenv("VERAPOLO_WEB_SERVICE_URL");
+        unsetenv(PanelUpdate::kStorePageEnvironment);
+        GameTest::TearDown();
+    }
+
+    void Boot() {
+        ASSERT_TRUE(SceneManager::LoadScene(SceneNames::BIGBANG));
+        Frames(1);
+        managers = GameManagers::Find();
+        ASSERT_NE(managers, nullptr);
+        data = managers->GetComponent<DataManager>();
+        db = managers->GetComponent<DBManager>();
+    }
+    static bool SceneIs(const char* name) { return SceneManager::ActiveSceneName() == name; }
+    static bool UpdateShown() {
+        auto* update = engine::Object::FindObjectOfType<PanelUpdate>();
+        return update && update->IsShown();
+    }
+    static float CoverAlpha() {
+        auto* cover = engine::GameObject::FindByPath("Canvas/ImageBlack");
+        auto* group = cover ? cover->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : 1.0f;
+    }
+    static void Pause(bool background) {
+        engine::InputEvent e;
+        e.type = background ? engine::InputEvent::Type::Background : engine::InputEvent::Type::Foreground;
+        engine::Input::Push(e);
+        Frames(1);
+    }
+};
+
+TEST_F(StartUpFlowTest, NewFamilySeesTheStartScreenWhoseButtonOpensTheMainMenu) {
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::LOGIN); }));
+    EXPECT_EQ(LogLinesContaining("no web-service address is configured"), 1);
+    auto* screen = engine::Object::FindObjectOfType<CanvasStart>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return screen->IsRevealed(); }));
+    EXPECT_TRUE(data->playersAll.empty());
+    Frames(15);
+    EXPECT_EQ(CoverAlpha(), 0.0f);
+    EXPECT_TRUE(SceneIs(SceneNames::LOGIN));  // it waits for the child
+
+    screen->buttonStart->Press();
+    Frames(1);
+    EXPECT_TRUE(SceneIs(SceneNames::MAINMENU));
+}
+
+TEST_F(StartUpFlowTest, StoredPlayersGoStraightOnToTheMainMenu) {
+    StartManagers();
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    AddPlayer("Noor", QuestionGrade::Vijfde);
+    data->playersAll.clear();  // as after a launch: nothing loaded yet
+    Boot();
+    bool revealed = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (auto* screen = engine::Object::FindObjectOfType<CanvasStart>()) revealed = revealed || screen->IsRevealed();
+        return SceneIs(SceneNames::MAINMENU);
+    }));
+    EXPECT_FALSE(revealed);
+    EXPECT_EQ(data->playersAll.size(), 2u);
+}
+
+TEST_F(StartUpFlowTest, WithoutAMainMenuTheStartScreenStaysAndSaysWhy) {
+    SceneManager::Reset();
+    RegisterShellScenes();
+    StartManagers();
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] {
+        auto* screen = engine::Object::FindObjectOfType<CanvasStart>();
+        return screen && screen->IsRevealed();
+    }));
+    Frames(30);
+    EXPECT_TRUE(SceneIs(SceneNames::LOGIN));
+    EXPECT_EQ(LogLinesContaining("there is no \"MainMenu\" scene"), 1);
+}
+
+TEST_F(StartUpFlowTest, OnlyStatusOKPassesTheGate) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"OK", 200, R"({"status":"OK","error":""})", true},
+        {"lower case", 200, R"({"status":"ok"})", false},
+        {"NOK", 200, R"({"status":"NOK","error":"too old"})", false},
+        {"empty object", 200, "{}", false},
+        {"malformed", 200, R"({"status":"OK")", false},
+        {"server error", 500, "<html><body>Internal Server Error</body></html>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platformtest::LoopbackServer server;
+        server.Answer("/api/version", c.status, c.body);
+        setenv("VERAPOLO_WEB_SERVICE_URL", server.Url("").c_str(), 1);
+        Boot();
+        ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::VERSIONCHECK); }));
+        ASSERT_TRUE(FramesUntil([] { return UpdateShown() || SceneIs(SceneNames::LOGIN); }));
+        EXPECT_EQ(SceneIs(SceneNames::LOGIN), c.passes);
+        EXPECT_EQ(UpdateShown(), !c.passes);
+        EXPECT_EQ(server.Received().size(), 1u);
+        if (!c.passes) {
+            Frames(15);
+            EXPECT_EQ(CoverAlpha(), 0.0f);  // the update screen is visible
+        }
+        Relaunch();
+    }
+}
+
+TEST_F(StartUpFlowTest, NoServiceOrASilentOneShowsTheUpdatePanelWhileFramesGoOn) {
+    setenv("VERAPOLO_WEB_SERVICE_URL", ("http://127.0.0.1:" + std::to_string(platformtest::LoopbackServer::UnusedPort())).c_str(), 1);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return UpdateShown(); }));
+    Relaunch();
+
+    platformtest::SilentServer silent;
+    setenv("VERAPOLO_WEB_SERVICE_URL", silent.Url().c_str(), 1);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::VERSIONCHECK); }));
+    // Fourteen seconds of frames while the request is outstanding: the screen waits and keeps drawing.
+    const auto before = engine::Time::frameCount();
+    Frames(14 * 30);
+    EXPECT_EQ(engine::Time::frameCount() - before, 14u * 30u);
+    EXPECT_FALSE(UpdateShown());
+    EXPECT_TRUE(SceneIs(SceneNames::VERSIONCHECK));
+    Frames(2 * 30);
+    EXPECT_TRUE(UpdateShown());
+    EXPECT_EQ(LogLinesContaining("no answer from the version service within 15 s"), 1);
+}
+
+TEST_F(StartUpFlowTest, UpdateButtonOpensTheStorePageFromTheSettingAsOneArgument) {
+    platformtest::LoopbackServer server;
+    server.Answer("/api/version", 200, R"({"status":"NOK"})");
+    setenv("VERAPOLO_WEB_SERVICE_URL", server.Url("").c_str(), 1);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return UpdateShown(); }));
+    auto* update = engine::Object::FindObjectOfType<PanelUpdate>();
+    platformtest::FakeOpener opener(dir);
+
+    EXPECT_FALSE(update->OnButtonUpdate());  // no store page configured: said, nothing opened
+    EXPECT_EQ(LogLinesContaining("no store page is configured"), 1);
+    setenv(PanelUpdate::kStorePageEnvironment, "https://apps.example.org/verapolo?id=be.verapolo&x=1;y", 1);
+    update->buttonUpdate->Press();
+    EXPECT_EQ(opener.Opened(), "https://apps.example.org/verapolo?id=be.verapolo&x=1;y\n");
+}
+
+TEST_F(StartUpFlowTest, BackFromTheBackgroundOnTheUpdateScreenChecksAgain) {
+    platformtest::LoopbackServer server;
+    server.Answer("/api/version", 200, R"({"status":"NOK"})");
+    setenv("VERAPOLO_WEB_SERVICE_URL", server.Url("").c_str(), 1);
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return UpdateShown(); }));
+    // Meanwhile the family updated the game.
+    server.Answer("/api/version", 200, R"({"status":"OK"})");
+    Pause(true);
+    Frames(10);
+    Pause(false);
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::LOGIN); }));
+    EXPECT_EQ(server.Received().size(), 2u);
+}
+
+} // namespace
