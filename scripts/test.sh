@@ -10,7 +10,10 @@ if [ "${1:-}" = "--sanitize" ]; then sanitize="$2"; shift 2; fi
 "$root/scripts/install-deps.sh"
 case "$sanitize" in
   "") dir="$root/build"; args=() ;;
-  thread) dir="$root/build-tsan"; args=(--sanitize thread --type Debug) ;;
+  # Only the threaded suites' programs (and what they stand on) are built.
+  thread) dir="$root/build-tsan"
+          args=(--sanitize thread --type Debug --target test_engine_core --target test_engine_io
+                --target test_core --target test_store) ;;
   address) dir="$root/build-asan"; args=(--sanitize address --type Debug) ;;
   *) echo "test.sh: unknown sanitizer $sanitize" >&2; exit 2 ;;
 esac
