@@ -2,4 +2,4 @@
 
 #include "board/TurnManager.h"
 
-void BoardLoadFailure::Start() { TurnManager::LeaveToMenu("BuildGameScene : " + reason); }
+void BoardLoadFailure::Start() { TurnManager::LeaveToMenu("GameScene - BuildGameScene : " + reason); }

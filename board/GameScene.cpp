@@ -25,7 +25,6 @@
 #include "widgets/WidgetFactory.h"
 #include "widgets/WidgetPalette.h"
 
-#if __has_include("board/panels/BoardPanels.h")
 #include "board/panels/BoardPanels.h"
 #include "board/panels/CanvasGame.h"
 #include "board/panels/PanelEndGame.h"
@@ -33,8 +32,6 @@
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelScore.h"
 #include "board/panels/PanelTutorial.h"
-#define VERAPOLO_BOARD_PANELS 1
-#endif
 
 using engine::GameObject;
 using W = WidgetFactory;
@@ -96,7 +93,6 @@ void BuildGameScene() {
     W::Rect(panels).Stretch();
     panels.AddComponent<engine::SafeArea>();
     GameObject& wheel = BuildPanelRad(panels);
-#ifdef VERAPOLO_BOARD_PANELS
     CanvasGame& canvasGame = BuildCanvasGame(panels);
     // Over the question card: the points and their count-up show beside the answer.
     PanelScore& score = BuildPanelScore(panels);
@@ -106,7 +102,6 @@ void BuildGameScene() {
     tutorial.panelRad = wheel.GetComponent<PanelRad>();
     canvasGame.panelPause = &pause;
     canvasGame.panelTabs = pause.panelTabs;
-#endif
 
     GameObject& referee = GameObject::Create("TurnManager", world.world);
     auto& turns = referee.AddComponent<TurnManager>();
@@ -121,13 +116,9 @@ void BuildGameScene() {
     turns.squidTarget = world.squidTarget;
     turns.victoryClip = engine::Resources::LoadClip("Audio/victory");
     turns.touchCamera = world.touchCamera;
-#ifdef VERAPOLO_BOARD_PANELS
     turns.panelScore = &score;
     turns.panelQuestion = canvasGame.panelQuestion.get();
     turns.panelEndGame = &endGame;
-#else
-    turns.showWheelAtStart = true;
-#endif
 }
 
 void RegisterBoardScenes() { engine::SceneManager::RegisterScene(SceneNames::GAME, BuildGameScene); }

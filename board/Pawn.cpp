@@ -15,10 +15,7 @@
 #include "engine/ui/Animator.h"
 #include "state/DataManager.h"
 
-#if __has_include("board/panels/CanvasGame.h")
 #include "board/panels/CanvasGame.h"
-#define VERAPOLO_BOARD_CANVAS 1
-#endif
 
 namespace {
 PlayerScorePtr ScoreOf(DataManager* data, int playerId) {
@@ -166,10 +163,8 @@ engine::Task Pawn::MoveAsync(MyPath path, float delay, QuestionType questionType
         turns->NewBonusTile(*last);
     }
     onArrived(*this);
-#ifdef VERAPOLO_BOARD_CANVAS
     if (!canvasGame) canvasGame = FindObjectOfType<CanvasGame>(true);
     if (canvasGame) canvasGame->ShowQuestion(questionType);
-#endif
     if (!canvasGame) {
         engine::Log::Error("Pawn - MoveAsync : no question panel in this scene; the turn passes");
         turns->EndTurn();

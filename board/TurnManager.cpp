@@ -21,12 +21,9 @@
 #include "engine/core/SceneManager.h"
 #include "state/DataManager.h"
 
-#if __has_include("board/panels/PanelScore.h")
 #include "board/panels/PanelEndGame.h"
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelScore.h"
-#define VERAPOLO_BOARD_PANELS 1
-#endif
 
 namespace {
 PlayerScorePtr ScoreOf(const DataManager& data, int playerId) {
@@ -66,9 +63,7 @@ void TurnManager::Awake() {
             [this](const std::vector<PlayerScorePtr>& scores) { OnContinueGame(scores); }));
     }
     if (panelRad) subscriptions_.push_back(panelRad->onRadStopped.Subscribe([this](int result) { OnRadStopped(result); }));
-#ifdef VERAPOLO_BOARD_PANELS
     if (panelQuestion) subscriptions_.push_back(panelQuestion->onAnswered.Subscribe([this] { EndTurn(); }));
-#endif
 }
 
 // Subscriptions let go by themselves, also when the game-state object went first.
@@ -85,7 +80,7 @@ void TurnManager::OnContinueGame(const std::vector<PlayerScorePtr>& /*activePlay
 }
 
 void TurnManager::LeaveToMenu(const std::string& reason) {
-    engine::Log::Error("TurnManager - " + reason + "; back to the menu");
+    engine::Log::Error(reason + "; back to the menu");
     for (const char* scene : {SceneNames::MENU, SceneNames::MAINMENU, SceneNames::VERSIONCHECK})
         if (engine::SceneManager::HasScene(scene)) {
             engine::SceneManager::LoadScene(scene);
@@ -97,11 +92,11 @@ void TurnManager::Init(const std::vector<PlayerPtr>& playersSelected) {
     DataManager* data = Data();
     if (!data) return;
     if (playersSelected.empty()) {
-        LeaveToMenu("Init : no players selected");
+        LeaveToMenu("TurnManager - Init : no players selected");
         return;
     }
     if (tiles.size() < playersSelected.size()) {
-        LeaveToMenu("Init : the board has " + std::to_string(tiles.size()) + " tiles for " +
+        LeaveToMenu("TurnManager - Init : the board has " + std::to_string(tiles.size()) + " tiles for " +
                     std::to_string(playersSelected.size()) + " players");
         return;
     }
@@ -116,9 +111,7 @@ void TurnManager::Init(const std::vector<PlayerPtr>& playersSelected) {
         record->currentTileIndex = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
         data->playerScores.push_back(record);
         AddPawn(*player);
-#ifdef VERAPOLO_BOARD_PANELS
         if (panelScore) panelScore->AddPlayerScore(record);
-#endif
         data->SetQuestionFaultyAsked(player, false);
     }
     const PlayerPtr& start = playersSelected[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pawns.size())))];
@@ -133,16 +126,14 @@ void TurnManager::InitContinue(const std::vector<PlayerPtr>& playersSelected) {
     const auto courses = data->GetTileQuestionCourses();
     const auto bonuses = data->GetBonusTileIndexes();
     if (!courses || courses->size() != tiles.size() || playersSelected.empty()) {
-        LeaveToMenu("InitContinue : the stored game does not fit this board");
+        LeaveToMenu("TurnManager - InitContinue : the stored game does not fit this board");
         return;
     }
     SetAllTiles(*courses);
     if (bonuses) SetBonusTiles(*bonuses);
     for (const PlayerPtr& player : playersSelected) AddPawn(*player);
-#ifdef VERAPOLO_BOARD_PANELS
     if (panelScore)
         for (const PlayerScorePtr& record : data->playerScores) panelScore->AddPlayerScore(record);
-#endif
     EndTurn();
 }
 
@@ -419,9 +410,7 @@ void TurnManager::EndGame() {
     }
     data->UpdateStatistics();
     if (data->audioManager) data->audioManager->PlayEffectSound(victoryClip, 0.5f);
-#ifdef VERAPOLO_BOARD_PANELS
     if (panelEndGame) panelEndGame->SetEndGameScreen(data->playersSelected, data->playerScores);
-#endif
     onGameEnded();
     data->EndGame();
 }

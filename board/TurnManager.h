@@ -102,7 +102,7 @@ public:
     static std::vector<QuestionCourse> GenerateLayout(const std::vector<PlayerPtr>& players, int tileCount);
     // p / total x tiles, rounded half to even; 0 when total is 0.
     static int TileAmount(float value, float total, int tileCount);
-    // Gives up on the game: one log line and back to the menu (a board that cannot be played).
+    // Gives up on the game: one log line ("Class - Operation : what") and back to the menu.
     static void LeaveToMenu(const std::string& reason);
 
 private:

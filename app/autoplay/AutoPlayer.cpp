@@ -20,23 +20,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
+#include "shell/CanvasStart.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
-
-#if __has_include("board/panels/PanelQuestion.h")
-#include "board/panels/Answer.h"
 #include "board/panels/PanelQuestion.h"
-#include "board/panels/PanelStartMinigame.h"
 #include "board/panels/PanelTutorial.h"
-#include "engine/ui/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "shell/CanvasStart.h"
-#define VERAPOLO_BOARD_PANELS 1
-#endif
 
 int AutoPlayer::exitCode = 0;
 std::string AutoPlayer::pendingShot_;
@@ -163,12 +154,6 @@ bool AutoPlayer::Clickable(engine::GameObject* object) const {
     return true;
 }
 
-engine::GameObject* AutoPlayer::FindByText(const std::string& text) const {
-    for (auto* label : FindObjectsOfType<engine::Text>())
-        if (label->text() == text && label->gameObject().activeInHierarchy()) return &label->gameObject();
-    return nullptr;
-}
-
 // ---- the game ----
 
 void AutoPlayer::Update() {
@@ -220,26 +205,57 @@ std::string AutoPlayer::Fingerprint() {
         for (Pawn* p : turns_->pawns) f += p && p->IsMoving() ? "m" : "s";
     }
     if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
-#ifdef VERAPOLO_BOARD_PANELS
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
-#endif
     return f;
 }
 
 void AutoPlayer::Decide() {
     DataManager* data = Data();
+    // Every finished load of the players, whoever asked for it.
+    if (data && !loads_) {
+        loads_ = data->OnPlayersFullyLoadedDone.Subscribe([this] {
+            ++loadsDone_;
+            if (pendingReloads_ > 0) --pendingReloads_;
+        });
+        sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string& scene) {
+            if (scene == SceneNames::MAINMENU) menuArrival_ = loadsDone_;
+        });
+    }
     auto* db = data ? data->dbManager : nullptr;
     switch (phase_) {
         case Phase::StartUp: {
             Progress("the database to be set up");
             if (!data || !db || db->setupState != DBManager::SetupState::Done) return;
+            if (engine::SceneManager::ActiveSceneName() == SceneNames::BIGBANG || engine::SceneManager::IsLoadPending())
+                return;
+            if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
+                phase_ = Phase::ToMenu;
+                return;
+            }
+            // A build without menus: the bot loads the players itself once start-up has settled.
             if (!StartUpSettled()) return;
             Progress("the players to be loaded");
             pendingReloads_ = 1;
-            subscriptions_.push_back(data->OnPlayersFullyLoadedDone.Subscribe([this] { --pendingReloads_; }));
             data->LoadData();
             phase_ = Phase::LoadingPlayers;
+            return;
+        }
+        case Phase::ToMenu: {
+            const std::string& scene = engine::SceneManager::ActiveSceneName();
+            if (scene == SceneNames::MAINMENU && !engine::SceneManager::IsLoadPending()) {
+                // The main menu loads the players on every visit; their list is whole once that load is done.
+                Progress("the main menu to load the players");
+                if (loadsDone_ > menuArrival_ && db->threadCounter.load() <= 0) phase_ = Phase::AddingPlayers;
+                return;
+            }
+            Progress("the main menu after start-up (now in " + scene + ")");
+            // A new family's start screen waits for its start button, as a child would tap it.
+            if (scene == SceneNames::LOGIN)
+                if (auto* start = FindObjectOfType<CanvasStart>(); start && start->IsRevealed() && start->buttonStart &&
+                                                                   Clickable(&start->buttonStart->gameObject()) &&
+                                                                   Settled("start button", 1.0f))
+                    Click(start->buttonStart->gameObject(), 5);
             return;
         }
         case Phase::LoadingPlayers:
@@ -278,22 +294,20 @@ void AutoPlayer::Decide() {
     }
 }
 
-// Start-up is over once the main menu is up, or, in a build without it, once
-// the first scene after "BigBang" has stood still for a second.
+// Start-up is over once the main menu is up, or once a scene other than the
+// start-up's own has stood still for three seconds (a build whose start-up ends elsewhere).
 bool AutoPlayer::StartUpSettled() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending() || scene.empty() || scene == SceneNames::BIGBANG) return false;
-    if (engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
-        // A new family's start screen waits for its start button, as a child would tap it.
-        if (scene == SceneNames::LOGIN && steps_.empty())
-            if (auto* start = FindObjectOfType<CanvasStart>(); start && start->IsRevealed() && start->buttonStart &&
-                                                               Clickable(&start->buttonStart->gameObject()))
-                Click(start->buttonStart->gameObject());
+    if (scene == SceneNames::MAINMENU) return true;
+    // The version gate and the start screen go on to the main menu by themselves.
+    const bool onTheWay = scene == SceneNames::VERSIONCHECK || scene == SceneNames::LOGIN;
+    if (onTheWay && engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
         Progress("the main menu after start-up (now in " + scene + ")");
-        return scene == SceneNames::MAINMENU;
+        return false;
     }
-    Progress("the start-up to settle in " + scene);
-    return Settled("start-up in " + scene, 1.0f);
+    Progress("the start-up to settle (now in " + scene + ")");
+    return Settled("start-up in " + scene, 3.0f);
 }
 
 void AutoPlayer::StartGame() {
@@ -327,6 +341,15 @@ void AutoPlayer::StartGame() {
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
+        !data->IsGameStarted() && restarts_ < 1) {
+        // A start-up that went on to the menus after the game began: start it again, once.
+        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
+        ++restarts_;
+        --game_;
+        phase_ = Phase::Starting;
+        return false;
+    }
     if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
@@ -347,9 +370,7 @@ bool AutoPlayer::PlayTurn() {
         Progress("the end screen");
         return true;
     }
-#ifdef VERAPOLO_BOARD_PANELS
     if (PlayPanels()) return true;
-#endif
     if (!turns_->tileSelectors.empty()) {
         std::vector<engine::GameObject*> offered;
         for (auto& s : turns_->tileSelectors)
@@ -377,120 +398,3 @@ bool AutoPlayer::PlayTurn() {
     return false;
 }
 
-#ifdef VERAPOLO_BOARD_PANELS
-// The panels a child answers on: the tutorial's continue, the question (a tap
-// on an answer or a typed answer), continue after the answer, the minigame start.
-bool AutoPlayer::PlayPanels() {
-    if (auto* tutorial = FindObjectOfType<PanelTutorial>(); tutorial && tutorial->continueButton &&
-                                                            Clickable(&tutorial->continueButton->gameObject())) {
-        if (Shot("tutorial", 1.5f)) return true;
-        Progress("the tutorial to close");
-        Click(tutorial->continueButton->gameObject(), 20);
-        return true;
-    }
-    if (auto* question = FindObjectOfType<PanelQuestion>(); question && question->IsShown()) {
-        if (!question->IsAnswered()) {
-            // A child reads first; the card has also finished sliding in by then.
-            if (!Settled("question", 1.0f)) return true;
-            if (Shot("question", 0.0f)) return true;
-            const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
-            lastAnswerRight_ = right;
-            if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
-                std::vector<engine::GameObject*> wanted, other;
-                for (auto& button : question->listAnswerButtons) {
-                    if (!button || !Clickable(&button->gameObject())) continue;
-                    const Answer* answer = button->GetComponent<Answer>();
-                    if (!answer) answer = button->gameObject().GetComponentInChildren<Answer>();
-                    if (!answer) continue;
-                    (answer->answerData.isCorrect == right ? wanted : other).push_back(&button->gameObject());
-                }
-                auto& from = wanted.empty() ? other : wanted;
-                if (from.empty()) {
-                    Progress("answer buttons on the question panel");
-                    return false;
-                }
-                Progress(std::string("the answer to be marked (") + (right ? "right" : "wrong") + ", " +
-                         std::to_string(wanted.size()) + " to choose from)");
-                Click(*from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng_)], 25);
-                return true;
-            }
-            if (question->inputField && question->submitButton && question->inputField->gameObject().activeInHierarchy()) {
-                std::string text = "weet ik niet";
-                if (right)
-                    for (const AnswerData& a : question->shownAnswers())
-                        if (a.isCorrect) text = a.answerText;
-                Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
-                Click(question->inputField->gameObject(), 25);
-                Type(text);
-                Click(question->submitButton->gameObject(), 10);
-                return true;
-            }
-            Progress("an answer control on the question panel");
-            return false;
-        }
-        if (question->continueButton && Clickable(question->continueButton.get())) {
-            if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
-            if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
-            Progress("the next turn after continue");
-            Click(*question->continueButton, 30);
-            return true;
-        }
-        Progress("continue on the question panel");
-        return false;
-    }
-    if (auto* start = FindObjectOfType<PanelStartMinigame>();
-        start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
-        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
-        Progress("the minigame scene");
-        Click(start->button->gameObject(), 30);
-        return true;
-    }
-    return false;
-}
-#endif
-
-void AutoPlayer::Report() {
-    DataManager* data = Data();
-    if (!data) return;
-    nlohmann::ordered_json line;
-    line["game"] = game_;
-    line["mode"] = options.mode;
-    line["rounds"] = std::min(data->currentTurn - 1, turns_ ? turns_->maxTurns : 10);
-    std::vector<int> scores;
-    for (const auto& p : data->playersSelected)
-        for (const auto& s : data->playerScores)
-            if (s && p && s->playerID == p->id) scores.push_back(s->score);
-    nlohmann::ordered_json players = nlohmann::ordered_json::array();
-    for (const auto& p : data->playersSelected) {
-        PlayerScorePtr record;
-        for (const auto& s : data->playerScores)
-            if (s && s->playerID == p->id) record = s;
-        const Tally& t = tallies_[p->id];
-        const int score = record ? record->score : 0;
-        const int place = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s > score; }));
-        nlohmann::ordered_json entry;
-        entry["name"] = p->name;
-        entry["grade"] = AutoPlayOptions::GradeName(p->playerGrade);
-        entry["turns"] = t.turns;
-        entry["questions"] = record ? record->questionsAnswered - t.minigames : 0;
-        entry["minigames"] = t.minigames;
-        entry["right"] = record ? record->questionsAnsweredCorrect : 0;
-        entry["score"] = score;
-        entry["place"] = place;
-        players.push_back(entry);
-    }
-    line["players"] = players;
-    line["frames"] = engine::Time::frameCount() - gameStartFrame_;
-    line["virtualSeconds"] = std::round(static_cast<double>(Now() - gameStartTime_) * 10.0) / 10.0;
-    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
-    line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
-    std::cout << line.dump() << std::endl;
-    subscriptions_.clear();
-    if (game_ >= options.games) {
-        exitCode = 0;
-        phase_ = Phase::Done;
-        engine::Engine::Quit();
-        return;
-    }
-    phase_ = Phase::Starting;
-}

@@ -43,7 +43,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { StartUp, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
+    enum class Phase { StartUp, ToMenu, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
     struct Step {
         int waitFrames = 0;
         std::vector<engine::InputEvent> events;
@@ -77,7 +77,6 @@ private:
     void Type(const std::string& text);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
-    engine::GameObject* FindByText(const std::string& text) const;
 
     Phase phase_ = Phase::StartUp;
     std::deque<Step> steps_;
@@ -86,7 +85,12 @@ private:
     engine::Ref<TurnManager> turns_;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
+    int loadsDone_ = 0;
+    int menuArrival_ = -1;  // loads done when the main menu came up
+    engine::Subscription loads_;
+    engine::Subscription sceneLoaded_;
     int game_ = 0;
+    int restarts_ = 0;  // of the current game
     bool gameEnded_ = false;
     float endedAt_ = 0.0f;
     bool wheelShown_ = false;

@@ -137,6 +137,7 @@ void PanelScores::UpdateAchievements() {
     const auto add = [&](const AchievementDataPtr& definition, bool isEarned) {
         if (!p.HasFrench() && IsFrenchAchievement(definition->id)) return;
         auto& object = Instantiate(prefabAchievemnentListObject, &achievementList->gameObject());
+        object.SetName("Achievement " + std::to_string(definition->id));
         auto* entry = object.GetComponent<Achievement>();
         if (!entry) return;
         entry->SetData(definition, isEarned);

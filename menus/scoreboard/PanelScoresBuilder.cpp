@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "menus/PanelPlayerList.h"
 #include "menus/scoreboard/CardPieces.h"
 #include "menus/scoreboard/PanelScores.h"
@@ -60,15 +61,12 @@ struct CourseRow {
 };
 
 // One row of the table: the course pill, the bar in its track, right over answered.
-CourseRow Row(GameObject& parent, const std::string& name, float top, const std::string& pill, bool sliced, Color color,
+CourseRow Row(GameObject& parent, const std::string& name, const std::string& pill, bool sliced, Color color,
               float barLength) {
     CourseRow row;
     GameObject& o = W::Node(name, parent);
     row.object = &o;
-    W::Rect(o).SetAnchors({0, 0}, {1, 0});
-    W::Rect(o).SetPivot({0.5f, 0});
-    W::Rect(o).SetAnchoredPosition({0, top});
-    W::Rect(o).SetSizeDelta({0, kRowHeight});
+    W::Rect(o).SetSizeDelta({kColumnWidth, kRowHeight});
 
     // The course's name on its art pill (icon to the left); the total on a plain one.
     Image& back = sliced ? Sliced(o, "Pill", pill, color) : CardPieces::Picture(o, "Pill", pill);
@@ -162,44 +160,47 @@ void BuildCourses(GameObject& card, PanelScores& panel) {
     W::Rect(column2.gameObject()).SetBox({1, 0}, {0, 0}, {160, 44});
     column2.SetAlignment(TextAnchor::MiddleRight);
 
-    struct Spec {
+    struct Course {
         const char* name;
         const char* pill;
         QuestionCourse course;
     };
-    const Spec specs[] = {{"Math", "sprite_header_math", QuestionCourse::Math},
-                          {"Language", "sprite_header_language", QuestionCourse::Language},
-                          {"WO", "sprite_header_wo", QuestionCourse::WO}};
+    const Course courses[] = {{"Math", "sprite_header_math", QuestionCourse::Math},
+                              {"Language", "sprite_header_language", QuestionCourse::Language},
+                              {"WO", "sprite_header_wo", QuestionCourse::WO}};
     engine::Ref<Text>* labels[] = {&panel.textScoreMathLabel, &panel.textScoreLanguageLabel,
                                    &panel.textScoreActuaLabel};
     engine::Ref<Text>* ratios[] = {&panel.textScoreMath, &panel.textScoreLanguage, &panel.textScoreActua};
     engine::Ref<RectTransform>* bars[] = {&panel.barScoreMath, &panel.barScoreLanguage, &panel.barScoreActua};
-    float top = 56;
-    for (int i = 0; i < 3; ++i, top += kRowHeight) {
-        const auto& s = specs[i];
+    // The rows one under the other: without French the total moves up.
+    GameObject& rows = W::Node("Rows", table);
+    W::Rect(rows).Stretch(0, 56, 0, 0);
+    auto& column = rows.AddComponent<VerticalLayoutGroup>();
+    column.controlChildWidth = true;
+    for (int i = 0; i < 3; ++i) {
+        const auto& s = courses[i];
         const float length = s.course == QuestionCourse::Math ? PanelScores::kMathBarLength : PanelScores::kBarLength;
-        const CourseRow row = Row(table, s.name, top, s.pill, false, art.Course(s.course), length);
+        const CourseRow row = Row(rows, s.name, s.pill, false, art.Course(s.course), length);
         *labels[i] = row.label;
         *ratios[i] = row.ratio;
         *bars[i] = row.bar;
     }
-    const CourseRow french = Row(table, "French", top, "sprite_header_french", false,
-                                 art.Course(QuestionCourse::French), PanelScores::kBarLength);
+    const CourseRow french =
+        Row(rows, "French", "sprite_header_french", false, art.Course(QuestionCourse::French), PanelScores::kBarLength);
     panel.textScoreFrenchLabel = french.label;
     panel.textScoreFrench = french.ratio;
     panel.barScoreFrench = french.bar;
     panel.panelFrench = french.object;
-    top += kRowHeight + 14;
 
-    GameObject& line = W::Node("Line", table);
-    W::Rect(line).SetAnchors({0, 0}, {1, 0});
-    W::Rect(line).SetPivot({0.5f, 0});
-    W::Rect(line).SetAnchoredPosition({0, top});
+    GameObject& gap = W::Node("Line", rows);
+    W::Rect(gap).SetSizeDelta({kColumnWidth, 32});
+    GameObject& line = W::Node("Line", gap);
+    W::Rect(line).SetAnchors({0, 0.5f}, {1, 0.5f});
     W::Rect(line).SetSizeDelta({0, 4});
     auto& lineImage = line.AddComponent<Image>();
     lineImage.SetColor(P::Line);
     lineImage.SetRaycastTarget(false);
-    const CourseRow total = Row(table, "Total", top + 14, "", true, P::Orange, PanelScores::kBarLength);
+    const CourseRow total = Row(rows, "Total", "", true, P::Orange, PanelScores::kBarLength);
     total.label->gameObject().AddComponent<LocalizeText>().parameterName = "component_scoreboardcourse_total";
     panel.textScoreTotal = total.ratio;
     panel.barScoreTotal = total.bar;

@@ -14,6 +14,7 @@ class PanelPlayerList;
 // list.OnPlayersFilled (hide the score card: the rebuilt list shows no mark).
 //
 // Object names for automation, below "PanelScores": "PickPlayer" (the hint),
-// "Card" with "Name", "Score", "Courses/<Math|Language|WO|French|Total>/
-// <Label|Ratio|Track/Bar>" and "Medals/View/Content/<entry n>/<Picture|Title>".
+// "Card" with "Name", "ScoreBadge/Score", "Courses/Rows/<Math|Language|WO|
+// French|Total>/<Pill/Label|Ratio|Track/Bar>" and "Medals/View/Content/
+// Achievement <id>/<Picture|Title>".
 engine::GameObject& BuildPanelScores(engine::GameObject& area, PanelPlayerList& list);

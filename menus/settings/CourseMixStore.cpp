@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 
@@ -10,38 +11,49 @@ DataManager* CourseMixStore::Manager() {
     return dataManager_.get();
 }
 
-bool CourseMixStore::StoreBusy() {
-    DataManager* data = Manager();
-    return data && data->dbManager && data->dbManager->threadCounter.load() > 0;
+void CourseMixStore::Awake() {
+    if (DataManager* data = Manager(); data && data->dbManager)
+        rowWritten_ = data->dbManager->OnPlayerSettingsUpdated.Subscribe([this] {
+            if (rowsBeingWritten_ > 0) --rowsBeingWritten_;
+        });
 }
+
+void CourseMixStore::OnDestroy() { rowWritten_.Reset(); }
 
 void CourseMixStore::Store(const PlayerPtr& player) {
     if (!player) return;
     const bool known =
         std::any_of(waiting_.begin(), waiting_.end(), [&](const PlayerPtr& p) { return p.get() == player.get(); });
     if (!known) waiting_.push_back(player);
-    if (!StoreBusy()) {
+    if (rowsBeingWritten_ == 0) {
         WriteWaiting();
         return;
     }
-    if (!task_.IsRunning()) task_ = StartTask(StoreWhenIdle());
+    if (!task_.IsRunning()) task_ = StartTask(StoreWhenWritten());
     // Not active (no task can run): nothing may wait.
     if (!task_.IsRunning()) WriteWaiting();
 }
 
-engine::Task CourseMixStore::StoreWhenIdle() {
-    while (StoreBusy()) co_await engine::NextFrame{};
+engine::Task CourseMixStore::StoreWhenWritten() {
+    while (rowsBeingWritten_ > 0 && engine::Time::realtimeAsDouble() - sentAt_ < kGiveUpSeconds)
+        co_await engine::NextFrame{};
     WriteWaiting();
 }
 
 void CourseMixStore::WriteWaiting() {
     DataManager* data = Manager();
     const auto players = std::exchange(waiting_, {});
+    rowsBeingWritten_ = 0;
     if (!data) return;
-    for (const auto& player : players) data->UpdateSettings(*player);
+    for (const auto& player : players) {
+        if (!player->settings) continue;
+        rowsBeingWritten_ += static_cast<int>(player->settings->size());
+        data->UpdateSettings(*player);
+    }
+    sentAt_ = engine::Time::realtimeAsDouble();
 }
 
 void CourseMixStore::OnDisable() {
     StopTask(task_);
-    WriteWaiting();
+    if (!waiting_.empty()) WriteWaiting();
 }

@@ -8,12 +8,14 @@
 #include "core/QuestionCourse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/settings/CourseMix.h"
 #include "menus/settings/CourseMixStore.h"
 #include "menus/settings/MultiSliderHandle.h"
 #include "state/DataManager.h"
+#include "widgets/WidgetArt.h"
 
 namespace {
 // Placed shares come back from float widths as 33.99998: a thousandth of a
@@ -158,7 +160,33 @@ void MultiSlider::LayoutParts() {
         const float left = k == 0 ? 0 : HandlePosition(k - 1);
         part->SetAnchoredPosition({left, part->anchoredPosition().y});
         part->SetSizeDelta({std::max(0.0f, PartWidth(k)), part->sizeDelta().y});
+        PlaceLabel(k);
     }
+}
+
+void MultiSlider::PlaceLabel(int k) {
+    if (k >= static_cast<int>(fillLabels.size()) || !fillLabels[static_cast<std::size_t>(k)]) return;
+    engine::Text& label = *fillLabels[static_cast<std::size_t>(k)];
+    engine::GameObject* holder = label.gameObject().parent();
+    auto* rect = holder ? holder->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const auto* fill = fillColors[static_cast<std::size_t>(k)]->GetComponent<engine::Image>();
+    const engine::Color color = fill ? fill->color() : engine::Color::Black();
+    if (PartWidth(k) >= labelMinWidth) {
+        rect->Stretch(24, 6, 24, 10); // clear of the knobs
+        label.SetColor(engine::Color::White());
+        label.SetShadow({0, 2}, WidgetArt::Darker(color, 0.55f).WithAlpha(0.7f));
+        return;
+    }
+    // Too narrow for its words, which go beside the bar: below it for even
+    // parts, above it for odd ones, so two narrow neighbours do not meet.
+    const bool below = k % 2 == 0;
+    rect->SetAnchors({0.5f, below ? 1.0f : 0.0f}, {0.5f, below ? 1.0f : 0.0f});
+    rect->SetPivot({0.5f, below ? 0.0f : 1.0f});
+    rect->SetAnchoredPosition({0, below ? 10.0f : -10.0f});
+    rect->SetSizeDelta({labelMinWidth + 40, 44});
+    label.SetColor(WidgetArt::Darker(color, 0.85f));
+    label.SetShadow({0, 0}, engine::Color::Clear());
 }
 
 void MultiSlider::OnDragHandle(float screenX, MultiSliderHandle& handle) {

@@ -57,6 +57,8 @@ public:
     std::vector<int> percentages;
     // Least distance between neighbouring handles, in the bar's units.
     float margin = 50;
+    // A part narrower than this (bar units) shows its label beside the bar.
+    float labelMinWidth = 130;
     // Screen pixels per bar unit, measured at Init and at every drag.
     float canvasScale = 1;
     // The width of the bar, in its own units.
@@ -112,6 +114,7 @@ private:
     float Sliver(int part) const;
     void MeasureBar();
     void LayoutParts();
+    void PlaceLabel(int part);
     void PlaceHandle(int index, float x);
     DataManager* Manager();
 

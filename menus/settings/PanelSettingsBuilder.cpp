@@ -93,7 +93,7 @@ RectTransform& Part(GameObject& bar, int k, Color color, Text*& label) {
     image.SetShadow({0, 6}, WidgetArt::Darker(color, 0.75f));
     image.SetRaycastTarget(false);
     GameObject& holder = W::Node("Label", part);
-    W::Rect(holder).Stretch(22, 6, 22, 10);
+    W::Rect(holder).Stretch(24, 6, 24, 10);
     Text& text = W::Label(holder, "Text", "", 32, Color::White(), TextAnchor::MiddleCenter, true);
     W::Rect(text.gameObject()).Stretch();
     text.SetBestFit(true, 14);
@@ -136,7 +136,7 @@ MultiSlider& BuildSlider(GameObject& card, PanelSettings& panel) {
     Text& title = PopupFrame::Localized(area, "Title", "component_settings_questionsliders_title", 34, P::Ink, true);
     W::Rect(title.gameObject()).SetBox({0.5f, 0}, {0, 0}, {kBarWidth, 48});
     Text& hint = PopupFrame::Localized(area, "Hint", "component_settings_questionsliders_info", 28, P::SoftInk);
-    W::Rect(hint.gameObject()).SetBox({0.5f, 0}, {0, 236}, {kBarWidth, 44});
+    W::Rect(hint.gameObject()).SetBox({0.5f, 0}, {0, 272}, {kBarWidth, 44});
     hint.SetAlignment(TextAnchor::MiddleCenter);
     hint.SetBestFit(true, 18);
 

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@ namespace {
 constexpr const char* kList = "Canvas/Safe Area/PanelPlayerList";
 constexpr const char* kEntries = "Canvas/Safe Area/PanelPlayerList/Scroll View/Content";
 constexpr const char* kForm = "Canvas/PanelEditPlayer/Card";
+constexpr const char* kSettingsCard = "Canvas/Safe Area/Purpose Area/PanelSettings/Card";
 
 struct Row {
     int id = 0;
@@ -73,6 +76,45 @@ protected:
         if (!o.value("ok", false) || !o.contains("object")) return "";
         const json& object = o.at("object");
         return object.contains("text") && object.at("text").is_string() ? object.at("text").get<std::string>() : "";
+    }
+
+    // Presses at the centre of an object, moves the pointer dx pixels to the side in steps and lets go.
+    void DragBy(const std::string& path, int dx) {
+        const json o = session.Send({{"cmd", "object"}, {"path", path}});
+        ASSERT_TRUE(o.value("ok", false)) << path;
+        const json rect = o.at("object").at("rect");
+        const double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+        const double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+        Send({{"cmd", "drag"}, {"from", {x, y}}, {"to", {x + dx, y}}, {"steps", 12}});
+        Wait(0.2);
+    }
+    // The shares the bar's labels show ("41% Wiskunde"), in course order.
+    std::vector<int> ShownMix(const std::string& bar, int parts) {
+        std::vector<int> shares;
+        for (int k = 0; k < parts; ++k) {
+            const std::string label = TextAt(bar + "/Part" + std::to_string(k) + "/Label/Text");
+            shares.push_back(label.empty() ? -1 : std::atoi(label.c_str()));
+        }
+        return shares;
+    }
+    // A player's stored course mix in whole percent, in course order.
+    std::vector<int> StoredMix(int playerId) const {
+        std::vector<int> shares;
+        sqlite3* db = nullptr;
+        const std::string file = (session.dir() / "data" / "verapolo.sqlite").string();
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_stmt* stmt = nullptr;
+            const char* sql = "SELECT CAST(ROUND(percentage * 100) AS INTEGER) FROM QuestionSettings"
+                              " WHERE playerId = ? ORDER BY courseId";
+            if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_int(stmt, 1, playerId);
+                while (sqlite3_step(stmt) == SQLITE_ROW) shares.push_back(sqlite3_column_int(stmt, 0));
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return shares;
     }
 
     // The player list as the screen shows it: id (from the entry), name, grade and avatar (from the picture).
@@ -245,7 +287,26 @@ TEST_F(MenusWalk, AFamilyMakesItsPlayersAndStartsABoardGame) {
     for (const Row& r : Stored()) EXPECT_NE(r.name, "Lotte");
 
     // ---- the course mix: a parent drags the handles of the multi-slider ----
-    // (the settings panel's step, added to this walk with that panel)
+    // Each player's card: the first handle to the right, the last one to the
+    // left; the bar's labels and the stored rows agree and add up to 100.
+    const std::string bar = std::string(kSettingsCard) + "/Slider/MultiSlider";
+    for (const Row& r : Stored()) {
+        SCOPED_TRACE(r.name);
+        Click(std::string(kEntries) + "/Player " + std::to_string(r.id));
+        Wait(0.5);
+        ASSERT_TRUE(Active(kSettingsCard));
+        const int parts = r.grade >= 5 ? 4 : 3;
+        const std::vector<int> before = ShownMix(bar, parts);
+        DragBy(bar + "/Handle0", 120);
+        DragBy(bar + "/Handle" + std::to_string(parts - 2), -90);
+        const std::vector<int> shown = ShownMix(bar, parts);
+        EXPECT_GT(shown.front(), before.front());
+        EXPECT_GT(shown.back(), before.back());
+        EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), 100);
+        EXPECT_TRUE(Until([&] { return StoredMix(r.id) == shown; }))
+            << "stored " << ::testing::PrintToString(StoredMix(r.id));
+    }
+    ExpectScreenIsStored(3);
 
     BackToMainMenu();
     OpenPurpose("Score", "Scores");

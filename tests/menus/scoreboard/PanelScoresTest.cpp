@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/PlayerListObject.h"
 #include "menus/scoreboard/PanelScores.h"
 #include "support/MenuSceneFixture.h"
 
@@ -170,15 +171,22 @@ TEST_F(PanelScoresTest, MedalsEarnedFirstEachGroupInDefinitionOrder) {
     EXPECT_EQ(panel.achievementList->gameObject().children().size(), expected.size()) << "the old entries are gone";
 }
 
-TEST_F(PanelScoresTest, TheCardWaitsForAPlayerAndGoesWithARebuiltList) {
-    const auto player = AddPlayer("Amber", QuestionGrade::Tweede);
+TEST_F(PanelScoresTest, TheCardWaitsForAPlayerFollowsTheMarkAndGoesWithARebuiltList) {
+    const auto amber = AddPlayer("Amber", QuestionGrade::Tweede);
+    const auto jules = AddPlayer("Jules", QuestionGrade::Vijfde);
     OpenMenu(GameMode::SCOREBOARD);
     PanelScores& panel = *Find<PanelScores>();
     EXPECT_FALSE(panel.popupScores->activeSelf());
     EXPECT_TRUE(panel.panelPickPlayer->activeSelf());
-    Tap(data->GetPlayerByID(player->id));
+    const auto marked = [&](const PlayerPtr& p) { return list->GetPlayerListObject(*p)->isSelected; };
+    Tap(data->GetPlayerByID(amber->id));
     EXPECT_TRUE(panel.popupScores->activeSelf());
     EXPECT_FALSE(panel.panelPickPlayer->activeSelf());
+    EXPECT_TRUE(marked(amber));
+    Tap(data->GetPlayerByID(jules->id));
+    EXPECT_EQ(panel.textPlayerName->text(), "Jules");
+    EXPECT_FALSE(marked(amber));
+    EXPECT_TRUE(marked(jules));
     list->OnPlayersFilled();
     EXPECT_FALSE(panel.popupScores->activeSelf());
     EXPECT_TRUE(panel.panelPickPlayer->activeSelf());

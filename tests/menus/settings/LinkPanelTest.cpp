@@ -15,6 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Input.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -101,6 +104,15 @@ protected:
         AskClasses("1234");
         AwaitAnswer();
         link->panelLoading->OnButtonOKClick();
+    }
+    static void Back() {
+        for (const auto type : {engine::InputEvent::Type::KeyDown, engine::InputEvent::Type::KeyUp}) {
+            engine::InputEvent e;
+            e.type = type;
+            e.key = static_cast<int>(engine::KeyCode::Escape);
+            engine::Input::Push(e);
+            Frames(1);
+        }
     }
     std::string Text(const std::string& key) const { return data->translation.GetParameterValue(key); }
     std::string Shown() const { return link->panelLoading->textInfo->text(); }
@@ -311,6 +323,26 @@ TEST_F(LinkPanelTest, TheAnswerGoesToThePlayerItWasAskedFor) {
     EXPECT_EQ(StoredMix(other->id), otherStored);
     EXPECT_EQ(settings->GetSelectedPlayer()->id, other->id);
     EXPECT_EQ(Find<MultiSlider>()->percentages, otherShown) << "the card shown is left alone";
+}
+
+TEST_F(LinkPanelTest, TheBackKeyClosesThePopUpsOneByOneBeforeTheScene) {
+    const auto player = AddPlayer("Tuur", QuestionGrade::Vierde);
+    SilentServer silent;
+    UseAddress(silent.Url());
+    OpenLink(player);
+    AskClasses("1234");
+    Back();
+    EXPECT_TRUE(link->panelLoading->IsShown()) << "kept while the request runs";
+    Frames(static_cast<int>(link->requestTimeout * 30) + 30);
+    Back();
+    EXPECT_FALSE(link->panelLoading->IsShown());
+    EXPECT_TRUE(link->IsShown());
+    Back();
+    EXPECT_FALSE(link->IsShown());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
+    Back();
+    Frames(2);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MAINMENU);
 }
 
 TEST_F(LinkPanelTest, TheFormOpensEmptyEveryTime) {

@@ -1,0 +1,60 @@
+// The bot's line after every game, and the end of the run after the last one.
+#include "app/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "board/TurnManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "state/DataManager.h"
+
+void AutoPlayer::Report() {
+    DataManager* data = Data();
+    if (!data) return;
+    nlohmann::ordered_json line;
+    line["game"] = game_;
+    line["mode"] = options.mode;
+    line["rounds"] = std::min(data->currentTurn - 1, turns_ ? turns_->maxTurns : 10);
+    std::vector<int> scores;
+    for (const auto& p : data->playersSelected)
+        for (const auto& s : data->playerScores)
+            if (s && p && s->playerID == p->id) scores.push_back(s->score);
+    nlohmann::ordered_json players = nlohmann::ordered_json::array();
+    for (const auto& p : data->playersSelected) {
+        PlayerScorePtr record;
+        for (const auto& s : data->playerScores)
+            if (s && s->playerID == p->id) record = s;
+        const Tally& t = tallies_[p->id];
+        const int score = record ? record->score : 0;
+        const int place = 1 + static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s > score; }));
+        nlohmann::ordered_json entry;
+        entry["name"] = p->name;
+        entry["grade"] = AutoPlayOptions::GradeName(p->playerGrade);
+        entry["turns"] = t.turns;
+        entry["questions"] = record ? record->questionsAnswered - t.minigames : 0;
+        entry["minigames"] = t.minigames;
+        entry["right"] = record ? record->questionsAnsweredCorrect : 0;
+        entry["score"] = score;
+        entry["place"] = place;
+        players.push_back(entry);
+    }
+    line["players"] = players;
+    line["frames"] = engine::Time::frameCount() - gameStartFrame_;
+    line["virtualSeconds"] = std::round(static_cast<double>(engine::Time::realtimeSinceStartup() - gameStartTime_) * 10.0) / 10.0;
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
+    line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
+    std::cout << line.dump() << std::endl;
+    subscriptions_.clear();
+    restarts_ = 0;
+    if (game_ >= options.games) {
+        exitCode = 0;
+        phase_ = Phase::Done;
+        engine::Engine::Quit();
+        return;
+    }
+    phase_ = Phase::Starting;
+}
