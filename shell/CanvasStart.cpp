@@ -6,9 +6,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "core/Translation.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 #include "widgets/PanelHelp.h"
+#include "widgets/PanelMessage.h"
 
 DataManager* CanvasStart::Manager() {
     if (!dataManager_) dataManager_ = engine::Object::FindObjectOfType<DataManager>();
@@ -56,8 +58,28 @@ engine::Task CanvasStart::LoadWhenIdle() {
 void CanvasStart::OnPlayersFullyLoadedDone() {
     DataManager* data = Manager();
     if (leaving_ || !data) return;
+    if (TellDatabaseReplaced()) return;
     if (!data->playersAll.empty() && OnButtonStart()) return;
     Reveal();
+}
+
+bool CanvasStart::TellDatabaseReplaced() {
+    DataManager* data = Manager();
+    if (!data || !panelMessage || data->databaseReplacedTold) return false;
+    const std::string kept = data->DatabaseKeptAside();
+    if (kept.empty()) return false;
+    data->databaseReplacedTold = true;
+    engine::Log::Info("CanvasStart: the family is told that its unusable database was kept aside as " + kept);
+    Reveal();
+    const Translation& text = data->translation;
+    // Players in the fresh file still go on to the main menu, after the family read this.
+    panelMessage->Show(text.GetParameterValue("scene_start_database_replaced_title"),
+                       text.GetParameterValue("scene_start_database_replaced"),
+                       text.GetParameterValue("button_ok"), [this] {
+                           DataManager* manager = Manager();
+                           if (manager && !manager->playersAll.empty()) OnButtonStart();
+                       });
+    return true;
 }
 
 void CanvasStart::OnButtonInfo() {

@@ -2,13 +2,16 @@
 // The start screen ("Login"): waits until no database job runs, loads every
 // player, then opens the main menu when there is at least one. A new family
 // sees the screen itself: a welcome, an information button and a start button
-// that opens the main menu (where the first player is made).
+// that opens the main menu (where the first player is made). When the
+// family's database was unusable and kept aside, the screen says so once
+// before anything else happens.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class DataManager;
 class PanelHelp;
+class PanelMessage;
 namespace engine {
 class Animator;
 class Button;
@@ -18,6 +21,7 @@ class CanvasStart : public engine::Component {
 public:
     // ---- configured ----
     engine::Ref<PanelHelp> panelHelp;
+    engine::Ref<PanelMessage> panelMessage;
     engine::Ref<engine::Animator> imageBlackAnimator;
     engine::Ref<engine::Button> buttonInfo, buttonStart;
 
@@ -39,6 +43,8 @@ private:
     DataManager* Manager();
     engine::Task LoadWhenIdle();
     void Reveal();
+    // Shows the message about a database kept aside, once; true when it did.
+    bool TellDatabaseReplaced();
 
     engine::Ref<DataManager> dataManager_;
     engine::Subscription loaded_, info_, start_;
