@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "shell/CanvasStart.h"
@@ -55,6 +56,7 @@ protected:
         RegisterScenes();
     }
     void TearDown() override {
+        engine::Application::SetStartProblem("");
         unsetenv("VERAPOLO_WEB_SERVICE_URL");
         unsetenv(PanelUpdate::kStorePageEnvironment);
         GameTest::TearDown();
@@ -168,6 +170,28 @@ TEST_F(StartUpFlowTest, AnUnusableDatabaseIsKeptAsideAndTheStartScreenSaysSoOnce
     data->LoadScene(SceneNames::LOGIN);
     ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
     EXPECT_EQ(LogLinesContaining("its unusable database was kept aside"), 1);
+}
+
+// A problem the start went on with (a full disk) is read before stored players go on.
+TEST_F(StartUpFlowTest, AProblemFoundAtStartIsToldOnceBeforeThePlayersGoOn) {
+    StartManagers();
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    data->playersAll.clear();
+    engine::Application::SetStartProblem("De schijf is vol.");
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::LOGIN); }));
+    auto* message = engine::Object::FindObjectOfType<PanelMessage>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return message->IsShown(); }));
+    EXPECT_EQ(message->textMessage->text(), "De schijf is vol.");
+    Frames(30);
+    EXPECT_TRUE(SceneIs(SceneNames::LOGIN));  // waits for the family
+
+    message->button->Press();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+    data->LoadScene(SceneNames::LOGIN);
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+    EXPECT_EQ(LogLinesContaining("told about a problem found at start-up"), 1);
 }
 
 TEST_F(StartUpFlowTest, OnlyStatusOKPassesTheGate) {
