@@ -91,6 +91,8 @@ void AutoPlayer::Start() {
     if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
     else rng_.seed(std::random_device{}());
     lastProgress_ = Now();
+    // Nothing is made or started for a game on the printed board without a camera.
+    if (IsAR()) CameraReady();
 }
 
 void AutoPlayer::Progress(const std::string& waitingFor) {
@@ -133,6 +135,16 @@ void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int stepsCount) {
     }
     steps_.push_back({1, {Pointer(engine::InputEvent::Type::PointerUp, to)}});
     steps_.push_back({4, {}});
+}
+
+void AutoPlayer::Key(int keyCode, int waitBefore) {
+    engine::InputEvent down;
+    down.type = engine::InputEvent::Type::KeyDown;
+    down.key = keyCode;
+    engine::InputEvent up = down;
+    up.type = engine::InputEvent::Type::KeyUp;
+    steps_.push_back({waitBefore, {down}});
+    steps_.push_back({1, {up}});
 }
 
 void AutoPlayer::Type(const std::string& text) {
@@ -207,6 +219,8 @@ std::string AutoPlayer::Fingerprint() {
     if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
+    f += MinigameFingerprint();
+    if (IsAR()) f += "|ar" + std::to_string(ar_.found) + "/" + std::to_string(ar_.lost);
     return f;
 }
 
@@ -283,12 +297,20 @@ void AutoPlayer::Decide() {
         }
         case Phase::Starting: StartGame(); return;
         case Phase::Playing:
-            if (!PlayTurn()) return;
+            // A minigame plays the same in a board game and in a practice run.
+            if (InMinigameScene()) {
+                PlayMinigame();
+                return;
+            }
+            if (Practice()) PlayPractice();
+            else PlayTurn();
             return;
         case Phase::Reporting:
             if (Now() - endedAt_ < 2.0f) return;
-            if (Shot("end", 0.0f)) return;
-            Report();
+            // Each run's end screen has its own shot: later runs show the medals they earned.
+            if (Shot(Practice() ? "end-" + std::to_string(game_) : std::string("end"), 0.0f)) return;
+            if (Practice()) ReportPractice();
+            else Report();
             return;
         case Phase::Done: return;
     }
@@ -324,36 +346,48 @@ void AutoPlayer::StartGame() {
         Progress("the players to be found after loading");
         return;
     }
+    if (Practice()) {
+        StartPractice();
+        return;
+    }
     ++game_;
     tallies_.clear();
     wheelShown_ = false;
     gameEnded_ = false;
     turns_ = nullptr;
+    ar_ = {};
     data->gameMode = GameMode::PLAY;
     gameStartFrame_ = engine::Time::frameCount();
     gameStartTime_ = Now();
     gameStartWall_ = std::chrono::steady_clock::now();
-    data->LoadScene(SceneNames::GAME);
+    data->LoadScene(GameSceneName());
     phase_ = Phase::Playing;
     Progress("the board scene to load");
+}
+
+bool AutoPlayer::StartAgainIfLeft(const std::string& what) {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene != SceneNames::MAINMENU && scene != SceneNames::MENU) || engine::SceneManager::IsLoadPending() ||
+        !data || data->IsGameStarted() || restarts_ >= 1)
+        return false;
+    // A start-up that went on to the menus after the game began: start it again, once.
+    engine::Log::Info("AutoPlayer : the " + what + " was left for " + scene + "; starting it again");
+    ++restarts_;
+    --game_;
+    phase_ = Phase::Starting;
+    return true;
 }
 
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
-    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
-        !data->IsGameStarted() && restarts_ < 1) {
-        // A start-up that went on to the menus after the game began: start it again, once.
-        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
-        ++restarts_;
-        --game_;
-        phase_ = Phase::Starting;
-        return false;
-    }
-    if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
+    if (StartAgainIfLeft("game")) return false;
+    if (scene != GameSceneName() || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
     }
+    if (IsAR() && !BoardInView()) return false;
     if (!turns_) {
         turns_ = FindObjectOfType<TurnManager>();
         if (!turns_) {
@@ -364,6 +398,12 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
+        // Back from a minigame in the last round, the board ends the game while
+        // it loads, before the bot could listen: the game state says so.
+        if (!gameEnded_ && data && !data->IsGameStarted()) {
+            gameEnded_ = true;
+            endedAt_ = Now();
+        }
     }
     if (gameEnded_) {
         phase_ = Phase::Reporting;
@@ -384,8 +424,8 @@ bool AutoPlayer::PlayTurn() {
         }
     }
     if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
-        engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
-        if (wheel) {
+        engine::GameObject* wheel = rad->gameObject().Find("WheelArea/Wheel");
+        if (wheel && wheel->activeInHierarchy()) {
             if (Shot("wheel", 1.2f)) return false;
             const glm::vec2 centre = CentreOf(*wheel);
             const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);

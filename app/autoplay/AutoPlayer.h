@@ -22,7 +22,11 @@
 #include "engine/core/InputEvent.h"
 #include "engine/core/Ref.h"
 
+class Answer;
 class DataManager;
+class ExerciseManager;
+class MinigameManager;
+class HolimoTrackableEventHandler;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -49,16 +53,39 @@ private:
         std::vector<engine::InputEvent> events;
     };
     struct Tally {
-        int turns = 0, questions = 0, minigames = 0, right = 0;
+        int turns = 0, questions = 0, minigames = 0, right = 0, typed = 0;
     };
 
     DataManager* Data();
     void Decide();
     bool PlayTurn();
     bool PlayPanels();
+    // A minigame scene (AutoPlayerMinigame.cpp): aim and fire the cannon, tap
+    // a surfaced fish answer or a squid answer, then continue; true when it acted.
+    bool PlayMinigame();
+    static bool InMinigameScene();
+    std::string MinigameFingerprint();
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
+    // starts as the start panel starts it, later ones through "Nog een keer".
+    bool Practice() const { return options.mode == "practice"; }
+    // Back in the menus without a game in progress (start-up moved on after the
+    // game began): starts it again, once; true when it did.
+    bool StartAgainIfLeft(const std::string& what);
+    void StartPractice();
+    bool PlayPractice();
+    void ReportPractice();
+
+    // The game on the printed board (--mode ar, AutoPlayerAR.cpp): the bot
+    // plays while the camera sees the board and waits, as a child would,
+    // while it does not; the tracking's found, lost and game starts are counted.
+    bool IsAR() const { return options.mode == "ar"; }
+    const char* GameSceneName() const;
+    bool CameraReady();
+    bool BoardInView();
+    void FollowTracking();
     void Progress(const std::string& waitingFor);
     void Stuck();
     void CountTurns();
@@ -75,6 +102,7 @@ private:
     void Click(engine::GameObject& object, int waitBefore = 6);
     void Drag(glm::vec2 from, glm::vec2 to, int steps);
     void Type(const std::string& text);
+    void Key(int keyCode, int waitBefore = 2);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
 
@@ -83,6 +111,9 @@ private:
     std::mt19937_64 rng_;
     engine::Ref<DataManager> data_;
     engine::Ref<TurnManager> turns_;
+    engine::Ref<ExerciseManager> exercise_;
+    // The practice turn whose closing minigame was counted, so it counts once.
+    int minigameTurnCounted_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
     int loadsDone_ = 0;
@@ -102,8 +133,19 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
+    bool lastAnswerTyped_ = false;
+    // The minigame visit being played: its answer control the bot goes for, and how it aims.
+    engine::Ref<MinigameManager> minigameVisit_;
+    engine::Ref<Answer> minigameTarget_;
+    bool minigameByKeys_ = false;
+    bool minigameLooked_ = false;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;
     static std::string pendingShot_;
+    struct ARTally {
+        int found = 0, lost = 0, starts = 0;
+    } ar_;
+    engine::Ref<HolimoTrackableEventHandler> tracking_;
+    engine::Subscription trackingFound_, trackingLost_, newGame_;
 };
