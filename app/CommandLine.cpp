@@ -25,7 +25,9 @@ const char* CommandLine::Usage() {
            "  --assets-dir DIR     read sprites, sounds and texts from DIR\n"
            "                       (default: $VERAPOLO_ASSETS, else the build's assets)\n"
            "  --scene NAME         start in this scene\n"
-           "  --headless           no window and no sound device; virtual clock\n"
+           "  --headless           no window and no sound device; virtual clock, paced to\n"
+           "                       real time\n"
+           "  --unpaced            headless: run the virtual clock as fast as frames go\n"
            "  --automation         read JSON commands from stdin, one answer line each\n"
            "                       (implies --headless)\n"
            "  --screenshot FILE    draw the start scene offscreen, save a PNG and exit\n"
@@ -68,6 +70,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             cl.version = true;
         } else if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--unpaced") {
+            cl.unpaced = true;
         } else if (arg == "--automation") {
             cl.automation = true;
             cl.headless = true;

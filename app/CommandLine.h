@@ -10,6 +10,7 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool automation = false;
+    bool unpaced = false;  // headless: the virtual clock as fast as frames go, not paced to real time
     std::string dataDir;
     std::string configDir;
     std::string assetsDir;

@@ -1,5 +1,7 @@
 // Entry point: command line, paths and log, scene registration, then the
 // desktop loop, the headless automation driver or a one-off screenshot.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
+#include "app/StartUpChecks.h"
 #include "ar/ARCamera.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
@@ -94,8 +97,16 @@ int RunHeadless(const CommandLine& cl, const std::string& scene) {
         engine::AutomationDriver driver(platform);
         return driver.Run(std::cin, std::cout);
     }
-    // Plain headless: run on the virtual clock until the game quits.
-    while (!engine::Engine::IsQuitting()) platform.StepFrames(1);
+    // Plain headless: run until the game quits, on the virtual clock paced to
+    // real time (a run nobody drives would otherwise spin a core), or as fast
+    // as frames go when asked for.
+    const auto start = std::chrono::steady_clock::now();
+    while (!engine::Engine::IsQuitting()) {
+        platform.StepFrames(1);
+        if (!cl.unpaced)
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(platform.Now())));
+    }
     return 0;
 }
 
@@ -137,12 +148,16 @@ int main(int argc, char** argv) {
     SetUpPaths(cl);
     if (!cl.printBoard.empty()) return PrintBoard(cl);
     if (!cl.findBoard.empty()) return FindBoard(cl);
+    // Past a file size limit a write fails (and is logged) instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const bool headless = cl.headless || !cl.screenshot.empty();
+    if (!headless && !StartUpChecks::HasDisplay()) {
+        StartUpChecks::TellNoDisplay();
+        return StartUpChecks::kNoDisplay;
+    }
     // The driver answers with every line of this run, the start-up lines too.
     if (cl.automation) engine::Log::StartCapture();
-    // The automation channel is stdout; the log goes to stderr and the file.
-    OpenLog();
-    SafeAreaUtility::ApplyInsetsSetting();
-    engine::Application::SetPlaying(true);
+    // A wrong scene name is a wrong command line: said before the data directory is touched.
     RegisterScenes();
     const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;
     if (!engine::SceneManager::HasScene(scene)) {
@@ -151,7 +166,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "verapolo: unknown scene '%s'; known:%s\n", scene.c_str(), known.c_str());
         return 2;
     }
-    const bool headless = cl.headless || !cl.screenshot.empty();
+    StartUpChecks checks;
+    if (const auto exit = checks.CheckStorage(headless)) return *exit;
+    // The automation channel is stdout; the log goes to stderr and the file.
+    OpenLog();
+    if (const auto exit = checks.TakeInstanceLock(headless)) {
+        engine::Log::SetFile({});
+        return *exit;
+    }
+    SafeAreaUtility::ApplyInsetsSetting();
+    engine::Application::SetPlaying(true);
     // Headless, the game's virtual clock sets the pace of a camera file, not the file's frame rate.
     ARCamera::Configure({cl.camera, cl.cameraFov, headless, static_cast<double>(cl.cameraFps)});
     const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);

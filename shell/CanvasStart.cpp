@@ -4,11 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "core/Translation.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 #include "widgets/PanelHelp.h"
+#include "widgets/PanelMessage.h"
 
 DataManager* CanvasStart::Manager() {
     if (!dataManager_) dataManager_ = engine::Object::FindObjectOfType<DataManager>();
@@ -56,8 +59,43 @@ engine::Task CanvasStart::LoadWhenIdle() {
 void CanvasStart::OnPlayersFullyLoadedDone() {
     DataManager* data = Manager();
     if (leaving_ || !data) return;
+    if (TellStartProblems()) return;
     if (!data->playersAll.empty() && OnButtonStart()) return;
     Reveal();
+}
+
+bool CanvasStart::TellStartProblems() {
+    DataManager* data = Manager();
+    if (!data || !panelMessage) return false;
+    const Translation& text = data->translation;
+    if (const std::string kept = data->DatabaseKeptAside(); !kept.empty() && !data->databaseReplacedTold) {
+        data->databaseReplacedTold = true;
+        engine::Log::Info("CanvasStart: the family is told that its unusable database was kept aside as " + kept);
+        toTell_.emplace_back(text.GetParameterValue("scene_start_database_replaced_title"),
+                             text.GetParameterValue("scene_start_database_replaced"));
+    }
+    if (const std::string problem = engine::Application::StartProblem(); !problem.empty()) {
+        engine::Application::SetStartProblem("");
+        engine::Log::Info("CanvasStart: the family is told about a problem found at start-up");
+        toTell_.emplace_back(text.GetParameterValue("scene_start_problem_title"), problem);
+    }
+    if (toTell_.empty()) return false;
+    Reveal();
+    TellNext();
+    return true;
+}
+
+void CanvasStart::TellNext() {
+    DataManager* data = Manager();
+    if (!data || !panelMessage) return;
+    if (toTell_.empty()) {
+        // Stored players still go on to the main menu, after the family read it all.
+        if (!data->playersAll.empty()) OnButtonStart();
+        return;
+    }
+    auto [title, message] = std::move(toTell_.front());
+    toTell_.erase(toTell_.begin());
+    panelMessage->Show(title, message, data->translation.GetParameterValue("button_ok"), [this] { TellNext(); });
 }
 
 void CanvasStart::OnButtonInfo() {

@@ -2,13 +2,21 @@
 // The start screen ("Login"): waits until no database job runs, loads every
 // player, then opens the main menu when there is at least one. A new family
 // sees the screen itself: a welcome, an information button and a start button
-// that opens the main menu (where the first player is made).
+// that opens the main menu (where the first player is made). When the
+// family's database was unusable and kept aside, or the start found a problem
+// it goes on with (a full disk), the screen says so once before anything else
+// happens.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class DataManager;
 class PanelHelp;
+class PanelMessage;
 namespace engine {
 class Animator;
 class Button;
@@ -18,6 +26,7 @@ class CanvasStart : public engine::Component {
 public:
     // ---- configured ----
     engine::Ref<PanelHelp> panelHelp;
+    engine::Ref<PanelMessage> panelMessage;
     engine::Ref<engine::Animator> imageBlackAnimator;
     engine::Ref<engine::Button> buttonInfo, buttonStart;
 
@@ -39,9 +48,14 @@ private:
     DataManager* Manager();
     engine::Task LoadWhenIdle();
     void Reveal();
+    // Shows what the family must hear about the start, once; true when there was something.
+    bool TellStartProblems();
+    // The next message to tell, or on when all were read.
+    void TellNext();
 
     engine::Ref<DataManager> dataManager_;
     engine::Subscription loaded_, info_, start_;
+    std::vector<std::pair<std::string, std::string>> toTell_;  // title, text
     bool revealed_ = false;
     bool leaving_ = false;
 };

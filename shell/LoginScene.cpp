@@ -11,6 +11,7 @@
 #include "state/LocalizeText.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PanelHelp.h"
+#include "widgets/PanelMessage.h"
 #include "widgets/PopupFrame.h"
 #include "widgets/WidgetArt.h"
 #include "widgets/WidgetFactory.h"
@@ -52,7 +53,10 @@ void BuildLoginScene() {
     start.gameObject().AddComponent<MoveContentOnClick>().pixelsToMove = 5;
 
     StartScreen::Finish(parts);
+    // Above the cover: it is shown as the cover goes.
+    PanelMessage& message = PanelMessage::Build(*parts.canvas);
     auto& screen = parts.canvas->AddComponent<CanvasStart>();
+    screen.panelMessage = &message;
     screen.panelHelp = parts.panelHelp;
     screen.imageBlackAnimator = parts.cover;
     screen.buttonInfo = parts.buttonInfo;

@@ -1,6 +1,8 @@
 #include "state/DataManager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
@@ -34,6 +36,8 @@ void DataManager::Wire(DBManager& store, AudioManager& audio, AchievementManager
     s.push_back(store.OnQuestionLoaded.Subscribe([this](const auto& q) { SetCurrentQuestion(q); }));
     s.push_back(store.OnPlayersLoaded.Subscribe([this](const auto& players) { OnPlayersCoreLoaded(players); }));
     s.push_back(store.OnPlayerPartLoaded.Subscribe([this](int id, int code) { OnPlayerPartLoaded(id, code); }));
+    s.push_back(store.OnPlayerPartFailed.Subscribe([this](int id, int code) { OnPlayerPartFailed(id, code); }));
+    s.push_back(store.OnPlayersLoadFailed.Subscribe([this] { OnPlayersLoadFailed(); }));
     for (auto* event : {&store.OnPlayerSettingsAdded, &store.OnPlayerStatisticsAdded})
         s.push_back(event->Subscribe([this](QuestionGrade grade, int code) { OnPlayerFullyAdded(grade, code); }));
     s.push_back(store.OnAchievementsAllLoaded.Subscribe([this] { OnAchievementsAllLoaded(); }));
@@ -94,6 +98,24 @@ void DataManager::OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players) {
 void DataManager::OnPlayerPartLoaded(int playerId, int code) {
     if (!loadOpen_) return;
     if (loadPartsMissing_.erase({playerId, code}) > 0) codePlayersFullyLoaded += code;
+    CompleteLoadIfDone();
+}
+
+void DataManager::OnPlayersLoadFailed() {
+    engine::Log::Error("DataManager - LoadData : the player list could not be read; the load completes with the " +
+                       std::to_string(playersAll.size()) + " players loaded before");
+    const std::vector<PlayerPtr> before = playersAll;
+    OnPlayersCoreLoaded(before);
+}
+
+void DataManager::OnPlayerPartFailed(int playerId, int code) {
+    if (!loadOpen_) return;
+    bool missing = false;
+    for (int part = 1; part <= 4; ++part) missing = loadPartsMissing_.erase({playerId, part}) > 0 || missing;
+    if (!missing) return;
+    std::erase_if(playersAll, [playerId](const PlayerPtr& p) { return p && p->id == playerId; });
+    engine::Log::Error("DataManager - LoadData : part " + std::to_string(code) + " of player " +
+                       std::to_string(playerId) + " could not be read; the player is left out of this load");
     CompleteLoadIfDone();
 }
 

@@ -110,6 +110,8 @@ public:
     // Where the family's unusable database was kept at start-up, or empty
     // (the start screen tells the family with the text scene_start_database_replaced).
     std::string DatabaseKeptAside() const;
+    // Set by the start screen once it told the family, so that it is told once per launch.
+    bool databaseReplacedTold = false;
 
     // ---- players ----
     void LoadData();
@@ -121,6 +123,13 @@ public:
     // one player arrived. The load completes, once, when no loaded player
     // misses a part; a later load replaces the set, a deleted player leaves it.
     void OnPlayerPartLoaded(int playerId, int code);
+    // A part of one player could not be read: that player is left out of
+    // this load (a game on half its data would write wrong totals back) and
+    // the load completes with the others.
+    void OnPlayerPartFailed(int playerId, int code);
+    // The player list could not be read: the load completes with the players
+    // loaded before (none at start-up), so no screen waits for ever.
+    void OnPlayersLoadFailed();
     void OnPlayerFullyAdded(QuestionGrade grade, int code);
     void OnPlayerAddFailed();
     void OnAchievementsAllLoaded();

@@ -111,14 +111,14 @@ void DBManager::PostWrite(std::function<void()> body) {
 }
 
 template <class Query, class Step>
-void DBManager::Job(Query query, Step step, bool writes) {
+void DBManager::Job(Query query, Step step, bool writes, std::function<void()> failed) {
     if (stopping_.load()) return;
     const std::string connectionString = dbPath;
     std::weak_ptr<int> alive = alive_;
     auto ticket = Ticket();
     JobQueued();
     auto body = [this, connectionString, alive, ticket = std::move(ticket), query = std::move(query),
-                 step = std::move(step)]() mutable {
+                 step = std::move(step), failed = std::move(failed)]() mutable {
         // The ticket leaves this body before JobLeft: past it the manager may go.
         if (stopping_.load()) {
             ++droppedJobs_;
@@ -141,10 +141,11 @@ void DBManager::Job(Query query, Step step, bool writes) {
                 ++abandonedJobs_;
             } else {
                 std::string message = e.what();
-                MainThreadDispatcher::executeInUpdate([alive, ticket, message]() mutable {
+                MainThreadDispatcher::executeInUpdate([alive, ticket, message, failed]() mutable {
                     const auto held = std::move(ticket);
                     if (alive.expired()) return;
                     engine::Log::Error("CATCH : " + message);
+                    if (failed) failed();
                 });
             }
         }
@@ -267,7 +268,12 @@ void DBManager::GetAllAchievements() {
 
 void DBManager::GetPlayers() {
     Job([](SqliteConnection& c) { return PlayerQueries::GetPlayers(c); },
-        [this](std::vector<PlayerPtr>& players) { OnPlayersLoaded(players); });
+        [this](std::vector<PlayerPtr>& players) { OnPlayersLoaded(players); }, false,
+        [this] { OnPlayersLoadFailed(); });
+}
+
+std::function<void()> DBManager::PartFailed(int playerId, int code) {
+    return [this, playerId, code] { OnPlayerPartFailed(playerId, code); };
 }
 
 void DBManager::GetPlayerStatistics(int playerId) {
@@ -277,7 +283,8 @@ void DBManager::GetPlayerStatistics(int playerId) {
                 p->statistics = std::move(list);
                 LoadedPart(playerId, 1, OnPlayerStatisticsLoaded);
             }
-        });
+        },
+        false, PartFailed(playerId, 1));
 }
 
 void DBManager::GetPlayerSettings(int playerId) {
@@ -287,7 +294,8 @@ void DBManager::GetPlayerSettings(int playerId) {
                 p->settings = std::move(list);
                 LoadedPart(playerId, 2, OnPlayerSettingsLoaded);
             }
-        });
+        },
+        false, PartFailed(playerId, 2));
 }
 
 void DBManager::GetPlayerAchievements(int playerId) {
@@ -297,7 +305,8 @@ void DBManager::GetPlayerAchievements(int playerId) {
                 p->achievements = std::move(list);
                 LoadedPart(playerId, 3, OnPlayerAchievementsLoaded);
             }
-        });
+        },
+        false, PartFailed(playerId, 3));
 }
 
 void DBManager::GetAllQuestionsFaulty(const Player& player) {
@@ -308,7 +317,8 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
                 p->questionsFaulty = std::move(list);
                 LoadedPart(playerId, 4, OnQuestionsFaultyLoaded);
             }
-        });
+        },
+        false, PartFailed(playerId, 4));
 }
 
 namespace {

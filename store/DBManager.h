@@ -81,6 +81,8 @@ public:
     engine::Event<int, const std::vector<std::string>&> OnClassesLoaded;
     engine::Event<int, const StudentSetting&> OnStudentSettingsLoaded;
     engine::Event<const std::vector<PlayerPtr>&> OnPlayersLoaded;
+    // The player list could not be read (its "CATCH : " line is logged first).
+    engine::Event<> OnPlayersLoadFailed;
     engine::Event<int> OnPlayerAdded;
     // The store refused a new player's row (its "CATCH : " line is logged first).
     engine::Event<> OnPlayerAddFailed;
@@ -93,6 +95,9 @@ public:
     // After each of the four events above: the player the part was for, and
     // the part's code (1 statistics, 2 settings, 3 achievements, 4 wrong answers).
     engine::Event<int, int> OnPlayerPartLoaded;
+    // A part's query failed (its "CATCH : " line is logged first): the
+    // player the part was for and the part's code, so a load does not wait for it.
+    engine::Event<int, int> OnPlayerPartFailed;
     engine::Event<QuestionGrade, int> OnPlayerStatisticsAdded;
     engine::Event<QuestionGrade, int> OnPlayerSettingsAdded;
     engine::Event<> OnPlayerStatisticsUpdated;
@@ -169,11 +174,12 @@ private:
 
     // Queues one job: query(connection) on a worker, on that worker's
     // connection, then step(result) on the main thread. A failure on the
-    // worker posts one "CATCH : " log line instead. The counter is raised now
-    // and lowered by a ticket that travels with the job, whatever happens to
-    // it (run, failed, dropped from a batch or at shutdown).
+    // worker posts one "CATCH : " log line instead, then runs failed (when
+    // given) on the main thread, for a caller that waits for the result. The
+    // counter is raised now and lowered by a ticket that travels with the job,
+    // whatever happens to it (run, failed, dropped from a batch or at shutdown).
     template <class Query, class Step>
-    void Job(Query query, Step step, bool writes = false);
+    void Job(Query query, Step step, bool writes = false, std::function<void()> failed = nullptr);
     // A job that writes. Writes run one at a time in posting order, so that a
     // later value never lands before an earlier one (SQLite lets one writer
     // in at a time anyway); reads run side by side.
@@ -188,6 +194,8 @@ private:
     // Runs on the main thread inside a result step.
     Player* FindLoadedPlayer(int playerId);
     void LoadedPart(int playerId, int code, engine::Event<int>& event);
+    // Raises OnPlayerPartFailed for a part whose query failed.
+    std::function<void()> PartFailed(int playerId, int code);
     void JobQueued();
     void JobLeft();
 

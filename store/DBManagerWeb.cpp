@@ -2,6 +2,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/GameVersion.h"
@@ -42,13 +43,21 @@ engine::Task DBManager::VersionCheckTask() {
         engine::WebRequest request = engine::WebRequest::Post(settings->baseUrl + "/api/version", form);
         co_await engine::NextFrame{};
         co_await request;
-        // The code is not looked at: only a record with status "OK" lets the player on.
+        // Only a record with status "OK" lets the player on, and only in a
+        // success: a failing server's page may carry any text. Another
+        // record is read from any answer (a "too old" comes with its reason).
+        const long code = request.ResponseCode();
         if (const std::string body = request.Body(); !body.empty()) {
             try {
                 version = nlohmann::json::parse(body).get<Version>();
             } catch (const std::exception&) {
                 LogFailure("DBVersionCheck", "the answer is not a version record");
             }
+        }
+        if (version && version->status == "OK" && (code < 200 || code > 299)) {
+            LogFailure("DBVersionCheck", "status \"OK\" in an answer with HTTP code " + std::to_string(code) +
+                                             " is no pass");
+            version.reset();
         }
     } else {
         LogFailure("DBVersionCheck", "not sent: " + problem);

@@ -1,8 +1,10 @@
 #include "engine/automation/AutomationDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/io/JsonText.h"
 #include "engine/ui/UIQuery.h"
 
 using nlohmann::json;
@@ -25,6 +28,51 @@ namespace engine {
 
 namespace {
 json Fail(const std::string& error) { return json{{"ok", false}, {"error", error}}; }
+
+// A command line longer than this is refused unread (no command needs more
+// than a few hundred bytes; a touch with ten fingers is under 1 KB).
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+// Commands are flat; ids and points nest a little at most.
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxFingers = 10;
+// Screen coordinates far outside any window still convert to float safely.
+constexpr double kMaxCoordinate = 1e7;
+
+// The member `key` as a number from min to max, fallback when absent. A value
+// of another type, not finite or out of range is an error, never converted:
+// a double outside int's range does not convert to an int at all.
+std::optional<double> NumberIn(const json& c, const char* key, double fallback, double min, double max,
+                               std::string& error) {
+    if (!c.contains(key)) return fallback;
+    const json& v = c[key];
+    const double d = v.is_number() ? v.get<double>() : std::nan("");
+    if (!std::isfinite(d) || d < min || d > max) {
+        error = "\"" + std::string(key) + "\" must be a number from " + json(min).dump() + " to " + json(max).dump();
+        return std::nullopt;
+    }
+    return d;
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// One line without its newline; a line longer than the limit is skipped up to
+// its newline so the next command is read whole.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    bool any = false;
+    for (int ch; (ch = in.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (ch == '\n') return LineRead::Line;
+        if (line.size() >= kMaxLineBytes) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            line.clear();
+            return LineRead::TooLong;
+        }
+        line.push_back(static_cast<char>(ch));
+    }
+    // The end of the input after part of a line: that part is a line too.
+    return any ? LineRead::Line : LineRead::End;
+}
 
 void PushPointer(InputEvent::Type type, glm::vec2 at) {
     InputEvent e;
@@ -49,9 +97,13 @@ void PushPlain(InputEvent::Type type) {
     Input::Push(e);
 }
 
+bool IsCoordinate(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= kMaxCoordinate;
+}
+
 std::optional<glm::vec2> XY(const json& v) {
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-        return glm::vec2(v[0].get<float>(), v[1].get<float>());
+    if (v.is_array() && v.size() == 2 && IsCoordinate(v[0]) && IsCoordinate(v[1]))
+        return glm::vec2(static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>()));
     return std::nullopt;
 }
 
@@ -60,8 +112,10 @@ std::string HitPath(glm::vec2 at) {
     return hit ? hit->Path() : std::string();
 }
 
-int Steps(const json& c, int fallback) {
-    return std::clamp(c.value("steps", fallback), 1, 1000);
+std::optional<int> Steps(const json& c, int fallback, std::string& error) {
+    const auto steps = NumberIn(c, "steps", fallback, 1, 1000, error);
+    if (!steps) return std::nullopt;
+    return static_cast<int>(*steps);
 }
 } // namespace
 
@@ -85,8 +139,13 @@ GameObject* AutomationDriver::Target(const json& c, std::string& error) const {
 std::optional<glm::vec2> AutomationDriver::Point(const json& where, std::string& error) const {
     if (auto p = XY(where)) return p;
     if (where.is_object()) {
-        if (where.contains("x") && where.contains("y") && where["x"].is_number() && where["y"].is_number())
-            return glm::vec2(where["x"].get<float>(), where["y"].get<float>());
+        if (where.contains("x") || where.contains("y")) {
+            if (where.contains("x") && where.contains("y") && IsCoordinate(where["x"]) && IsCoordinate(where["y"]))
+                return glm::vec2(static_cast<float>(where["x"].get<double>()),
+                                 static_cast<float>(where["y"].get<double>()));
+            error = "a point is [x, y] or {\"x\":..,\"y\":..} with numbers from -1e7 to 1e7";
+            return std::nullopt;
+        }
         GameObject* g = Target(where, error);
         if (!g) return std::nullopt;
         auto r = ObjectDescriber::Rect(*g);
@@ -147,7 +206,9 @@ json AutomationDriver::Drag(const json& c) {
     if (!from) return Fail(error);
     auto to = Point(c["to"], error);
     if (!to) return Fail(error);
-    const int steps = Steps(c, 10);
+    const auto stepCount = Steps(c, 10, error);
+    if (!stepCount) return Fail(error);
+    const int steps = *stepCount;
     PushPointer(InputEvent::Type::PointerMove, *from);
     platform_.StepFrames(1);
     PushPointer(InputEvent::Type::PointerDown, *from);
@@ -169,6 +230,7 @@ json AutomationDriver::Fingers(const json& c) {
     const json& fromList = c["from"];
     const json& toList = c.contains("to") ? c["to"] : fromList;
     if (!toList.is_array() || toList.size() != fromList.size()) return Fail("\"to\" needs one point per finger");
+    if (fromList.size() > kMaxFingers) return Fail("touch takes at most 10 fingers");
     std::vector<glm::vec2> from, to;
     for (std::size_t i = 0; i < fromList.size(); ++i) {
         auto a = XY(fromList[i]);
@@ -177,7 +239,10 @@ json AutomationDriver::Fingers(const json& c) {
         from.push_back(*a);
         to.push_back(*b);
     }
-    const int steps = Steps(c, 10);
+    std::string error;
+    const auto stepCount = Steps(c, 10, error);
+    if (!stepCount) return Fail(error);
+    const int steps = *stepCount;
     // As on a device: the first finger down also drives the primary pointer,
     // so widgets and pointer readers see a one-finger touch like a mouse press.
     PushPointer(InputEvent::Type::PointerMove, from[0]);
@@ -226,7 +291,10 @@ json AutomationDriver::Key(const json& c) {
 
 json AutomationDriver::WaitFor(const json& c) {
     // Runs frames until the object (by path or visible text) is there and active.
-    const double timeout = c.value("timeout", 10.0);
+    std::string problem;
+    const auto limit = NumberIn(c, "timeout", 10.0, 0, 3600, problem);
+    if (!limit) return Fail(problem);
+    const double timeout = *limit;
     const double start = platform_.Now();
     for (;;) {
         std::string error;
@@ -257,7 +325,10 @@ json AutomationDriver::Tree(const json& c) {
 
 json AutomationDriver::LogLines(const json& c) {
     const auto entries = Log::Captured();
-    const std::size_t since = c.value("since", std::size_t{0});
+    std::string error;
+    const auto first = NumberIn(c, "since", 0, 0, 1e15, error);
+    if (!first) return Fail(error);
+    const auto since = static_cast<std::size_t>(*first);
     json lines = json::array();
     for (std::size_t i = since; i < entries.size(); ++i)
         lines.push_back({{"level", entries[i].level == LogLevel::Error ? "error" : "info"}, {"text", entries[i].text}});
@@ -305,18 +376,23 @@ json AutomationDriver::SafeAreaCommand(const json& c) {
 
 json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
     if (cmd == "frames") {
-        const int n = std::clamp(c.value("n", 1), 0, 1000000);
+        std::string error;
+        const auto count = NumberIn(c, "n", 1, 0, 1000000, error);
+        if (!count) return Fail(error);
+        const int n = static_cast<int>(*count);
         platform_.StepFrames(n);
         return json{{"ok", true}, {"frames", n}};
     }
     if (cmd == "seconds") {
-        const double s = c.value("s", 0.0);
-        if (!(s >= 0) || s > 86400) return Fail("\"s\" must be 0 to 86400 seconds");
-        return json{{"ok", true}, {"frames", platform_.AdvanceSeconds(s)}};
+        std::string error;
+        const auto s = NumberIn(c, "s", 0, 0, 86400, error);
+        if (!s) return Fail(error);
+        return json{{"ok", true}, {"frames", platform_.AdvanceSeconds(*s)}};
     }
     if (cmd == "scene") return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}};
     if (cmd == "load") {
-        const std::string name = c.value("scene", std::string());
+        if (!c.contains("scene") || !c["scene"].is_string()) return Fail("load needs \"scene\": a scene name");
+        const std::string name = c["scene"].get<std::string>();
         if (!SceneManager::LoadScene(name)) return Fail("unknown scene " + name);
         platform_.StepFrames(1);
         return json{{"ok", true}, {"scene", SceneManager::ActiveSceneName()}};
@@ -331,9 +407,10 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
     if (cmd == "waitfor") return WaitFor(c);
     if (cmd == "click") return Click(c, 0);
     if (cmd == "press") {
-        const double hold = c.value("seconds", 0.5);
-        if (!(hold >= 0) || hold > 3600) return Fail("\"seconds\" must be 0 to 3600");
-        return Click(c, hold);
+        std::string error;
+        const auto hold = NumberIn(c, "seconds", 0.5, 0, 3600, error);
+        if (!hold) return Fail(error);
+        return Click(c, *hold);
     }
     if (cmd == "down" || cmd == "move" || cmd == "up") return Pointer(cmd, c);
     if (cmd == "drag") return Drag(c);
@@ -391,15 +468,28 @@ json AutomationDriver::Handle(const json& command) {
     return answer;
 }
 
+json AutomationDriver::HandleLine(std::string_view line) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) return nullptr;
+    std::string error;
+    const json command = JsonText::Parse(line, kMaxDepth, error);
+    return command.is_discarded() ? Fail("bad JSON: " + error) : Handle(command);
+}
+
 int AutomationDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && !Engine::IsQuitting() && std::getline(in, line)) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    while (!quit_ && !Engine::IsQuitting()) {
+        const LineRead read = ReadLine(in, line);
+        if (read == LineRead::End) break;
         json answer;
-        try {
-            answer = Handle(json::parse(line));
-        } catch (const json::parse_error& e) {
-            answer = Fail(std::string("bad JSON: ") + e.what());
+        if (read == LineRead::TooLong) {
+            answer = Fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes, not read");
+        } else {
+            answer = HandleLine(line);
+            if (answer.is_null()) continue;
+        }
+        if (!answer.contains("frame")) {
+            answer["frame"] = Time::frameCount();
+            answer["time"] = Time::time();
         }
         out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
         out.flush();

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -21,6 +22,9 @@ public:
 
     // Answers one command; never throws.
     nlohmann::json Handle(const nlohmann::json& command);
+    // Answers one input line (JSON text, nesting at most 64 deep); null for a
+    // blank line, which gets no answer. Never throws.
+    nlohmann::json HandleLine(std::string_view line);
     // Reads commands until "quit", the end of input or the game quitting;
     // returns the process exit code.
     int Run(std::istream& in, std::ostream& out);

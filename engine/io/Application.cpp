@@ -27,6 +27,7 @@ struct AppState {
     std::filesystem::path configPath;
     std::string productName;
     std::string version = "0.1.0";
+    std::string startProblem;
     bool playing = false;
 };
 AppState& State() {
@@ -128,6 +129,18 @@ void Application::SetPlaying(bool playing) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.playing = playing;
+}
+
+std::string Application::StartProblem() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.startProblem;
+}
+
+void Application::SetStartProblem(const std::string& text) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.startProblem = text;
 }
 
 std::string Application::OperatingSystem() {

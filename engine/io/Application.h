@@ -48,6 +48,12 @@ public:
     static bool OpenURL(const std::string& url);
     static bool IsOpenableURL(const std::string& url);
 
+    // A problem found at start-up that the family must hear about (the data
+    // directory is full, ...): Dutch text for the start screen to show, or
+    // empty. Set by the program before the first scene; read by the screens.
+    static std::string StartProblem();
+    static void SetStartProblem(const std::string& text);
+
     // Raised with true when the application goes to the background (window
     // minimised or hidden) and false when it comes back; the engine's event.
     static Event<bool>& applicationPause();

@@ -1,5 +1,6 @@
 #include "engine/io/Resources.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -76,13 +77,33 @@ SpritePtr Resources::LoadSprite(std::string_view name) {
     if (!c.indexed || c.indexedRoot != root) IndexSprites(c, root);
     SpritePtr sprite;
     if (auto f = c.spriteFiles.find(key); f != c.spriteFiles.end()) {
-        sprite = Sprite::Load(f->second, key);
+        sprite = Sprite::Load(f->second, key); // logs when it cannot be read
     } else {
-        Log::Error("Resources: sprite not found: " + key);
+        Log::Error("Resources: sprite not found, a placeholder is shown: " + key);
     }
+    if (!sprite) sprite = PlaceholderSprite(key);
     c.sprites[key] = sprite;
     return sprite;
 }
+
+SpritePtr Resources::PlaceholderSprite(std::string_view name) {
+    constexpr int n = 64, frame = 3, check = 8;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const bool edge = x < frame || y < frame || x >= n - frame || y >= n - frame;
+            const bool cross = std::abs(x - y) <= 1 || std::abs(x + y - (n - 1)) <= 1;
+            const bool light = ((x / check) + (y / check)) % 2 == 0;
+            const std::uint8_t grey = edge || cross ? 0x6E : light ? 0xE6 : 0xC8;
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * n + static_cast<std::size_t>(x)) * 4];
+            p[0] = p[1] = p[2] = grey;
+            p[3] = 255;
+        }
+    }
+    return std::make_shared<Sprite>("placeholder:" + std::string(name), n, n, std::move(rgba));
+}
+
+bool Resources::IsPlaceholder(const SpritePtr& sprite) { return sprite && sprite->name.rfind("placeholder:", 0) == 0; }
 
 AudioClipPtr Resources::LoadClip(std::string_view path) {
     auto& c = TheCache();

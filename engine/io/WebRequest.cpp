@@ -49,61 +49,152 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
+struct Received {
+    std::string body;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+};
+
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* received = static_cast<Received*>(user);
+    const std::size_t n = size * count;
+    if (received->body.size() + n > received->limit) {
+        // Returning less than given ends the transfer: nothing more is read.
+        received->tooLarge = true;
+        return 0;
+    }
+    received->body.append(data, n);
+    return n;
 }
 
 bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
-void Run(const std::shared_ptr<WebRequest::State>& s) {
-    long code = 0;
-    std::string body, error;
-    if (!IsWebAddress(s->url)) {
-        error = "not an http or https address";
-    } else if (CURL* curl = curl_easy_init()) {
-        char errorBuffer[CURL_ERROR_SIZE] = {};
-        const std::string userAgent = Application::ProductName();
-        curl_easy_setopt(curl, CURLOPT_URL, s->url.c_str());
-        // Only the web protocols, also after redirects.
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        // A request that started encrypted never continues in the clear: a
-        // redirect would otherwise re-post its form fields over plain http.
-        const bool secure = s->url.rfind("https://", 0) == 0;
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, s->options.connectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, s->options.totalTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
-        if (s->post) {
-            curl_easy_setopt(curl, CURLOPT_POST, 1L);
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s->requestBody.c_str());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(s->requestBody.size()));
-        }
-        const CURLcode result = curl_easy_perform(curl);
-        if (result == CURLE_OK) {
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        } else {
-            error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
-            body.clear();
-        }
-        curl_easy_cleanup(curl);
-    } else {
-        error = "cannot start a transfer";
+// Scheme, host and port of an address as curl reads them ("" when it cannot).
+struct Origin {
+    std::string scheme, host, port;
+    bool operator==(const Origin&) const = default;
+};
+
+Origin OriginOf(const std::string& url) {
+    Origin origin;
+    CURLU* parsed = curl_url();
+    if (!parsed) return origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto part = [&](CURLUPart which, unsigned flags) {
+            char* text = nullptr;
+            std::string out;
+            if (curl_url_get(parsed, which, &text, flags) == CURLUE_OK && text) out = text;
+            curl_free(text);
+            return out;
+        };
+        origin.scheme = part(CURLUPART_SCHEME, 0);
+        origin.host = part(CURLUPART_HOST, 0);
+        origin.port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+        for (auto& c : origin.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    if (!error.empty()) Log::Info("WebRequest: " + s->url + ": " + error);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
+// A redirect is followed only to the host it came from (the form may hold a
+// password); from https only to https, on any port, and from http to http on
+// the same port or to https.
+bool MayFollow(const std::string& from, const std::string& to) {
+    const Origin a = OriginOf(from), b = OriginOf(to);
+    if (a.host.empty() || a.host != b.host) return false;
+    if (b.scheme == "https") return true;
+    return a.scheme == "http" && b.scheme == "http" && a.port == b.port;
+}
+
+struct Outcome {
+    long code = 0;
+    std::string body, error, location;
+};
+
+Outcome Transfer(const std::shared_ptr<WebRequest::State>& s, const std::string& url, bool post) {
+    Outcome out;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        out.error = "cannot start a transfer";
+        return out;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const std::string userAgent = Application::ProductName();
+    Received received;
+    received.limit = s->options.maxBodyBytes;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirects are followed by Run, one at a time, after checking where they go.
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, s->options.connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, s->options.totalTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+    // A declared length over the limit is refused before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->options.maxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    if (post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s->requestBody.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(s->requestBody.size()));
+    }
+    const CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.code);
+        char* location = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+            out.location = location;
+        out.body = std::move(received.body);
+    } else if (received.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        out.error = "the answer is larger than " + std::to_string(s->options.maxBodyBytes) + " bytes, not read";
+    } else {
+        out.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+    }
+    curl_easy_cleanup(curl);
+    return out;
+}
+
+void Run(const std::shared_ptr<WebRequest::State>& s) {
+    Outcome outcome;
+    if (!IsWebAddress(s->url)) {
+        outcome.error = "not an http or https address";
+    } else {
+        std::string url = s->url;
+        bool post = s->post;
+        for (int redirects = 0;; ++redirects) {
+            outcome = Transfer(s, url, post);
+            const bool redirect = outcome.error.empty() && outcome.code >= 300 && outcome.code < 400 &&
+                                  !outcome.location.empty();
+            if (!redirect) break;
+            if (redirects >= 5) {
+                outcome = Outcome{0, {}, "more than 5 redirects", {}};
+                break;
+            }
+            if (!MayFollow(url, outcome.location)) {
+                outcome = Outcome{0, {}, "redirect to another host or to plain http refused: " +
+                                             OriginOf(outcome.location).scheme + "://" +
+                                             OriginOf(outcome.location).host, {}};
+                break;
+            }
+            // As browsers do: 307 and 308 repeat the request, the others fetch the new address.
+            if (outcome.code != 307 && outcome.code != 308) post = false;
+            url = outcome.location;
+        }
+    }
+    if (!outcome.error.empty()) {
+        outcome.code = 0;
+        outcome.body.clear();
+        Log::Info("WebRequest: " + s->url + ": " + outcome.error);
+    }
     {
         std::lock_guard lock(s->mutex);
-        s->code = code;
-        s->body = std::move(body);
-        s->error = std::move(error);
+        s->code = outcome.code;
+        s->body = std::move(outcome.body);
+        s->error = std::move(outcome.error);
         s->done = true;
     }
     s->doneSignal.notify_all();

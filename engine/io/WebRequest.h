@@ -1,7 +1,10 @@
 #pragma once
 // An HTTP(S) request on libcurl, run on a worker thread so that no frame ever
 // waits for the network. A handle is cheap to copy; a task can `co_await` it
-// (it has IsDone()). Certificates are checked; connection and total time-outs are set.
+// (it has IsDone()). Certificates are checked; connection and total time-outs
+// are set; the answer's size is capped. Redirects are followed only to the same
+// host (never from https to http), so a form is never sent anywhere else.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +29,8 @@ public:
     struct Options {
         long connectTimeoutSeconds = 10;
         long totalTimeoutSeconds = 30;
+        // A larger answer ends the transfer: no code, no body, the "no answer" result.
+        std::size_t maxBodyBytes = 512 * 1024;
     };
 
     static WebRequest Get(std::string url) { return Get(std::move(url), Options{}); }

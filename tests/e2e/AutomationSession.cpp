@@ -106,16 +106,23 @@ bool AutomationSession::ReadLine(std::string& line) {
     }
 }
 
-nlohmann::json AutomationSession::Send(const nlohmann::json& command) {
-    if (pid_ <= 0 || toChild_ < 0) return {{"ok", false}, {"error", "the program is not running"}};
-    if (!WriteAll(toChild_, command.dump() + "\n")) return {{"ok", false}, {"error", "the program stopped reading"}};
+nlohmann::json AutomationSession::Send(const nlohmann::json& command) { return SendRaw(command.dump() + "\n"); }
+
+bool AutomationSession::Write(const std::string& bytes) { return pid_ > 0 && toChild_ >= 0 && WriteAll(toChild_, bytes); }
+
+nlohmann::json AutomationSession::ReadAnswer() {
     std::string line;
-    if (!ReadLine(line)) return {{"ok", false}, {"error", "no answer to " + command.dump()}};
+    if (pid_ <= 0 || !ReadLine(line)) return {{"ok", false}, {"error", "no answer"}};
     try {
         return nlohmann::json::parse(line);
     } catch (const nlohmann::json::parse_error&) {
         return {{"ok", false}, {"error", "not a JSON answer: " + line}};
     }
+}
+
+void AutomationSession::CloseInput() {
+    if (toChild_ >= 0) ::close(toChild_);
+    toChild_ = -1;
 }
 
 int AutomationSession::Finish() {

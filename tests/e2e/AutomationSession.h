@@ -24,6 +24,12 @@ public:
     // The answer, or {"ok": false, "error": ...} when the program did not answer
     // within the guard time or has gone.
     nlohmann::json Send(const nlohmann::json& command);
+    // Writes these bytes as they are (no newline added) and reads one answer.
+    nlohmann::json SendRaw(const std::string& bytes) { return Write(bytes) ? ReadAnswer() : nlohmann::json{{"ok", false}}; }
+    bool Write(const std::string& bytes);
+    nlohmann::json ReadAnswer();
+    // Ends the program's input here, without "quit" (Finish then waits for its end).
+    void CloseInput();
     // Sends quit, closes the pipes and returns the exit status (-1 when killed).
     int Finish();
 

@@ -1,10 +1,11 @@
 #include "ProgramRun.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -22,7 +23,7 @@ std::string Slurp(const std::filesystem::path& file) {
 }
 } // namespace
 
-ProgramRun ProgramRun::Of(const std::vector<std::string>& extra) {
+ProgramRun ProgramRun::Of(const std::vector<std::string>& extra, const Options& options) {
     ProgramRun run;
     std::random_device rd;
     const auto dir = std::filesystem::temp_directory_path() /
@@ -35,18 +36,39 @@ ProgramRun ProgramRun::Of(const std::vector<std::string>& extra) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(options.unset.begin(), options.unset.end(), name) == options.unset.end()) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc == 0) {
+    // Everything the child needs is made before fork: after it, only calls
+    // that are safe in a child of a threaded process.
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid = (in >= 0 && out >= 0 && err >= 0) ? ::fork() : -1;
+    if (pid == 0) {
+        if (options.fileSizeLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    for (const int fd : {in, out, err})
+        if (fd >= 0) ::close(fd);
+    if (pid > 0) {
         int status = 0;
-        if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+        if (::waitpid(pid, &status, 0) == pid) {
+            if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
+            if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+        }
     }
     run.out = Slurp(outPath);
     run.err = Slurp(errPath);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/SceneNames.h"
 #include "engine/core/Engine.h"
@@ -13,7 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "shell/CanvasStart.h"
 #include "shell/GameManagers.h"
 #include "shell/PanelUpdate.h"
@@ -22,6 +27,7 @@
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/SilentServer.h"
+#include "widgets/PanelMessage.h"
 
 using namespace gametest;
 using engine::SceneManager;
@@ -50,6 +56,7 @@ protected:
         RegisterScenes();
     }
     void TearDown() override {
+        engine::Application::SetStartProblem("");
         unsetenv("VERAPOLO_WEB_SERVICE_URL");
         unsetenv(PanelUpdate::kStorePageEnvironment);
         GameTest::TearDown();
@@ -128,6 +135,65 @@ TEST_F(StartUpFlowTest, WithoutAMainMenuTheStartScreenStaysAndSaysWhy) {
     EXPECT_EQ(LogLinesContaining("there is no \"MainMenu\" scene"), 1);
 }
 
+TEST_F(StartUpFlowTest, AnUnusableDatabaseIsKeptAsideAndTheStartScreenSaysSoOnce) {
+    const std::string garbage(64 * 1024, '\x5a');
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "verapolo.sqlite", std::ios::binary) << garbage;
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::LOGIN); }));
+    auto* message = engine::Object::FindObjectOfType<PanelMessage>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return message->IsShown(); }));
+    EXPECT_TRUE(message->gameObject().activeInHierarchy());
+    EXPECT_EQ(message->textMessage->text(), data->translation.GetParameterValue("scene_start_database_replaced"));
+    Frames(15);
+    EXPECT_EQ(CoverAlpha(), 0.0f);
+
+    // The family's file is kept byte for byte beside the fresh one.
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        if (entry.path().filename().string().rfind("verapolo.sqlite.unusable-", 0) == 0) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(data->DatabaseKeptAside(), kept[0].string());
+    std::ifstream in(kept[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+
+    // The game goes on with the fresh database: the message closes, a player can be made.
+    message->button->Press();
+    Frames(15);
+    EXPECT_FALSE(message->IsShown());
+    EXPECT_TRUE(SceneIs(SceneNames::LOGIN));
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    EXPECT_EQ(data->playersAll.size(), 1u);
+
+    // Told once: back on the start screen in the same launch, it goes straight on.
+    data->LoadScene(SceneNames::LOGIN);
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+    EXPECT_EQ(LogLinesContaining("its unusable database was kept aside"), 1);
+}
+
+// A problem the start went on with (a full disk) is read before stored players go on.
+TEST_F(StartUpFlowTest, AProblemFoundAtStartIsToldOnceBeforeThePlayersGoOn) {
+    StartManagers();
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    data->playersAll.clear();
+    engine::Application::SetStartProblem("De schijf is vol.");
+    Boot();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::LOGIN); }));
+    auto* message = engine::Object::FindObjectOfType<PanelMessage>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return message->IsShown(); }));
+    EXPECT_EQ(message->textMessage->text(), "De schijf is vol.");
+    Frames(30);
+    EXPECT_TRUE(SceneIs(SceneNames::LOGIN));  // waits for the family
+
+    message->button->Press();
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+    data->LoadScene(SceneNames::LOGIN);
+    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+    EXPECT_EQ(LogLinesContaining("told about a problem found at start-up"), 1);
+}
+
 TEST_F(StartUpFlowTest, OnlyStatusOKPassesTheGate) {
     struct Case {
         const char* name;
@@ -142,6 +208,8 @@ TEST_F(StartUpFlowTest, OnlyStatusOKPassesTheGate) {
         {"empty object", 200, "{}", false},
         {"malformed", 200, R"({"status":"OK")", false},
         {"server error", 500, "<html><body>Internal Server Error</body></html>", false},
+        {"OK from a failing server", 500, R"({"status":"OK","error":""})", false},
+        {"OK with another success code", 203, R"({"status":"OK","error":""})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

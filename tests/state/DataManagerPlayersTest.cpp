@@ -1,7 +1,10 @@
 // Player loading, adding, editing and deleting through the game state, the
 // avatars by name, and the active, start and next player.
+#include <sqlite3.h>
+
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -17,6 +20,8 @@ protected:
         GameTest::SetUp();
         StartManagers();
     }
+    void LoadWithDamage(const std::function<std::string(const std::string&)>& damage,
+                        const std::vector<std::string>& loaded, const std::string& logged);
     static PlayerPtr MakePlayer(int id) {
         auto p = std::make_shared<Player>();
         p->id = id;
@@ -171,6 +176,54 @@ TEST_F(DataManagerPlayersTest, StartPlayerIsAnnouncedAtTheEndOfTheFrame) {
     EXPECT_FALSE(data->playerScores[0]->isStarting);
     Frames(1);
     EXPECT_EQ(announced, 1);
+}
+
+// A read that fails inside a load never leaves the start screen waiting:
+// the load completes once, with the players that could be read, the miss logged.
+// The damage is SQL given the id of the player it hits.
+void DataManagerPlayersTest::LoadWithDamage(const std::function<std::string(const std::string&)>& damage,
+                                            const std::vector<std::string>& loaded, const std::string& logged) {
+    AddPlayer("Noor", QuestionGrade::Eerste);
+    const PlayerPtr lotte = AddPlayer("Lotte", QuestionGrade::Vijfde);
+    ASSERT_TRUE(lotte);
+    Settle();
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "verapolo.sqlite").c_str(), &handle), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(handle, damage(std::to_string(lotte->id)).c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(handle);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+
+    engine::Log::ClearCaptured();
+    data->playersAll.clear();  // as at a launch: nothing loaded yet
+    int done = 0;
+    auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });
+    data->LoadData();
+    Settle();
+    EXPECT_EQ(done, 1);
+    std::vector<std::string> names;
+    for (const auto& p : data->playersAll) names.push_back(p->name);
+    EXPECT_EQ(names, loaded);
+    EXPECT_EQ(LogLinesContaining(logged), 1);
+}
+
+TEST_F(DataManagerPlayersTest, AnUnreadablePartLeavesThatPlayerOutAndTheLoadCompletes) {
+    LoadWithDamage(
+        [](const std::string& id) {
+            // A view in the table's place whose rows for that player raise an error as they are read.
+            return "ALTER TABLE Statistics RENAME TO StatisticsRows; CREATE VIEW Statistics AS SELECT id, courseId, "
+                   "playerId, CASE WHEN playerId = " + id + " THEN abs(-9223372036854775807 - 1) ELSE "
+                   "numberOfAnsweredQuestions END AS numberOfAnsweredQuestions, "
+                   "numberOfCorrectlyAnsweredQuestions FROM StatisticsRows;";
+        },
+        {"Noor"}, "part 1 of player ");
+}
+
+TEST_F(DataManagerPlayersTest, AnUnreadablePlayerListCompletesTheLoadWithNone) {
+    LoadWithDamage([](const std::string& id) { return "UPDATE Player SET lastPlayed = 'gisteren' WHERE id = " + id; },
+                   {}, "holds no date-time: gisteren");
 }
 
 TEST_F(DataManagerPlayersTest, EditAndDeleteReachTheStore) {

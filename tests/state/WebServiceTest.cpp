@@ -269,6 +269,7 @@ TEST_F(WebServiceTest, VersionCheckSendsTheAndroidBuildAndReadsAnyBody) {
     const Case cases[] = {
         {"may be used", true, 200, R"({"status":"OK","error":""})", "OK", ""},
         {"too old, whatever the code", true, 426, R"({"status":"UPDATE","error":"te oud"})", "UPDATE", "te oud"},
+        {"OK from a failing server is no record", true, 500, R"({"status":"OK","error":""})", std::nullopt, ""},
         {"empty body", true, 200, "", std::nullopt, ""},
         {"no JSON", true, 200, "<html>onderhoud</html>", std::nullopt, ""},
         {"nothing listening", false, 0, "", std::nullopt, ""},

@@ -87,7 +87,7 @@ TEST_F(StoreTest, SetupFailureIsReportedAndStoreCallsStaySafe) {
         db->GetPlayers();
         Settle();
         EXPECT_EQ(CatchLines().size(), 1u);
-        EXPECT_EQ(journal.lines.size(), 1u);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"OnSetupFailed", "OnPlayersLoadFailed"}));
         db = nullptr;
     }
 }

@@ -15,6 +15,10 @@ public:
         Add(db.OnSetupFailed, [this](const std::string&) { lines.push_back("OnSetupFailed"); });
         Add(db.OnPlayersLoaded,
             [this](const std::vector<PlayerPtr>& p) { lines.push_back("OnPlayersLoaded:" + std::to_string(p.size())); });
+        Note0(db.OnPlayersLoadFailed, "OnPlayersLoadFailed");
+        Add(db.OnPlayerPartFailed, [this](int player, int code) {
+            lines.push_back("OnPlayerPartFailed:" + std::to_string(player) + "," + std::to_string(code));
+        });
         Note1(db.OnPlayerAdded, "OnPlayerAdded");
         Note0(db.OnPlayerUpdated, "OnPlayerUpdated");
         Note0(db.OnPlayerDeleted, "OnPlayerDeleted");

@@ -267,23 +267,25 @@ TEST_F(PlayerStore, PlayerColumnsAreReadByNameInAnyOrder) {
     EXPECT_TRUE(CatchLines().empty());
 }
 
-// Every job that fails logs one line, raises nothing, queues no follow-up
-// and still counts as finished.
-TEST_F(PlayerStore, FailingJobsLogOneLineAndRaiseNothing) {
+// Every job that fails logs one line, raises nothing but its failure event
+// (loads only: a screen waits for them), queues no follow-up and still counts
+// as finished.
+TEST_F(PlayerStore, FailingJobsLogOneLineAndRaiseOnlyTheirFailure) {
     const Player someone(1, QuestionGrade::Derde, "Lotte", DateTime(), 1, 0, 0, 0, 0);
     Question q;
     q.id = 1;
     struct Case {
         const char* table;
         std::function<void(DBManager&)> call;
+        std::vector<std::string> heard = {};
     };
     const Case cases[] = {
-        {"Player", [](DBManager& d) { d.GetPlayers(); }},
+        {"Player", [](DBManager& d) { d.GetPlayers(); }, {"OnPlayersLoadFailed"}},
         {"Player", [&](DBManager& d) { d.AddPlayer(someone); }},
         {"Player", [&](DBManager& d) { d.UpdatePlayer(someone); }},
         {"Player", [](DBManager& d) { d.DeletePlayer(1); }},
         {"Achievement", [](DBManager& d) { d.GetAllAchievements(); }},
-        {"Statistics", [](DBManager& d) { d.GetPlayerStatistics(1); }},
+        {"Statistics", [](DBManager& d) { d.GetPlayerStatistics(1); }, {"OnPlayerPartFailed:1,1"}},
         {"Statistics", [](DBManager& d) { d.UpdatePlayerStatistics(Statistics(1, QuestionCourse::Math, 1, 1, 1)); }},
         {"QuestionSettings", [](DBManager& d) { d.AddPlayerSettings(QuestionGrade::Derde, QuestionCourse::Math, 1, 0.3f); }},
         {"PlayerAchievement", [](DBManager& d) { d.AddPlayerAchievement(1, 2); }},
@@ -302,7 +304,7 @@ TEST_F(PlayerStore, FailingJobsLogOneLineAndRaiseNothing) {
         engine::Log::ClearCaptured();
         c.call(*db);
         Settle();
-        EXPECT_TRUE(journal.lines.empty());
+        EXPECT_EQ(journal.lines, c.heard);
         const auto lines = CatchLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(std::string("no such table: ") + c.table), std::string::npos) << lines[0];

@@ -41,7 +41,9 @@ protected:
 // Polls a lockstep service until it has given `count` results.
 std::vector<TrackingResult> Take(TrackingService& service, std::size_t count) {
     std::vector<TrackingResult> out;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Only a guard against a hang, not a speed figure: under the sanitizers on a
+    // busy machine the tracker runs many times slower than in a normal build.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
     while (out.size() < count && std::chrono::steady_clock::now() < deadline) {
         if (auto r = service.Poll()) out.push_back(std::move(*r));
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));

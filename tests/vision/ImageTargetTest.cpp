@@ -54,7 +54,9 @@ TEST(ImageTargetTest, FoundLostFoundReachesTheSceneInOrderAndMovesTheCamera) {
         auto subscription = target.onTrackableStateChanged.Subscribe(
             [&](TrackingStatus from, TrackingStatus to) { changes.emplace_back(int(from), int(to)); });
 
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // Only a guard against a hang, not a speed figure: under the sanitizers on a
+        // busy machine the tracker runs many times slower than in a normal build.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
         std::uint64_t lastFrame = 0;
         while (!service->Ended() && std::chrono::steady_clock::now() < deadline) {
             platform.StepFrames(1);

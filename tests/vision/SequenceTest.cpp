@@ -42,7 +42,9 @@ std::vector<engine::vision::TrackingResult> RunSequence(const std::filesystem::p
                                             options);
     EXPECT_TRUE(service.Start());
     std::vector<engine::vision::TrackingResult> results;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Only a guard against a hang, not a speed figure: under the sanitizers on a
+    // busy machine the tracker runs many times slower than in a normal build.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
     while (!service.Ended() && std::chrono::steady_clock::now() < deadline) {
         if (auto r = service.Poll()) results.push_back(std::move(*r));
         else std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 
@@ -39,14 +41,51 @@ PictureFile::Decoded PictureFile::Read(const std::filesystem::path& file) {
     return out;
 }
 
+namespace {
+// An SDL stream that appends everything written to a string: the PNG is made
+// in memory and written whole, so a write cut short never leaves half a picture.
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
+    bytes->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+// Only "where am I" is answered: the stream is written front to back.
+Sint64 TellStream(SDL_RWops* stream, Sint64 offset, int whence) {
+    const auto* bytes = static_cast<std::string*>(stream->hidden.unknown.data1);
+    if (offset == 0 && whence == RW_SEEK_CUR) return static_cast<Sint64>(bytes->size());
+    return SDL_SetError("the picture stream only appends");
+}
+
+Sint64 StreamSize(SDL_RWops* stream) { return static_cast<Sint64>(static_cast<std::string*>(stream->hidden.unknown.data1)->size()); }
+
+int CloseStream(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
+}
+} // namespace
+
 bool PictureFile::WritePng(const PixelImage& image, const std::filesystem::path& file) {
     if (image.pixels.empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
                                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::Error("Renderer: cannot save " + file.string() + ": " + IMG_GetError());
+    std::string png;
+    SDL_RWops* stream = SDL_AllocRW();
+    bool ok = stream != nullptr;
+    if (ok) {
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->write = AppendToString;
+        stream->seek = TellStream;
+        stream->size = StreamSize;
+        stream->close = CloseStream;
+        stream->hidden.unknown.data1 = &png;
+        ok = IMG_SavePNG_RW(surface, stream, 1) == 0;
+    }
     SDL_FreeSurface(surface);
+    std::string error = ok ? "" : std::string(IMG_GetError());
+    if (ok) ok = AtomicFile::Write(file, png, error);
+    if (!ok) Log::Error("Renderer: cannot save " + file.string() + ": " + error);
     return ok;
 }
 

@@ -44,6 +44,10 @@ SdlPlatform::~SdlPlatform() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool SdlPlatform::ShowMessageBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool SdlPlatform::Open(const Options& options) {
     // A finger is a finger: SDL's mouse events made from touches are ignored
     // below as well, this just spares making them.

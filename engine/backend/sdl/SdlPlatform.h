@@ -44,6 +44,9 @@ public:
 
     // Opens the window and renderer and hands the renderer to the engine. False (logged) when no window opens.
     bool Open(const Options& options);
+    // A message box of its own, before or without the window (a problem that
+    // ends the start); false when no box can be shown (no display).
+    static bool ShowMessageBox(const std::string& title, const std::string& text);
     // Runs frames until the engine quits (window closed, Engine::Quit, SIGTERM).
     // Logs the frame figures at the end. Returns the exit code.
     int Run();

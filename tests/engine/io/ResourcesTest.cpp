@@ -34,10 +34,20 @@ protected:
     std::filesystem::path previous_;
 };
 
-TEST_F(ResourcesTest, MissingResourcesAreEmptyAndLoggedOnce) {
-    EXPECT_EQ(Resources::LoadSprite("sprite_avatar_grade9_99"), nullptr);
-    EXPECT_EQ(Resources::LoadSprite("sprite_avatar_grade9_99"), nullptr);
-    EXPECT_EQ(CapturedWith("sprite not found: sprite_avatar_grade9_99"), 1);
+TEST_F(ResourcesTest, MissingResourcesAreLoggedOnceAndAMissingPictureIsAPlaceholder) {
+    const auto missing = Resources::LoadSprite("sprite_avatar_grade9_99");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_TRUE(Resources::IsPlaceholder(missing));
+    EXPECT_EQ(missing->name, "placeholder:sprite_avatar_grade9_99");
+    // Visible: opaque, a dark frame around lighter checks.
+    EXPECT_EQ(missing->PixelAt(0, 0), (engine::Color{0x6E, 0x6E, 0x6E, 255}));
+    EXPECT_NE(missing->PixelAt(20, 8), missing->PixelAt(28, 8));
+    EXPECT_EQ(Resources::LoadSprite("sprite_avatar_grade9_99"), missing);
+    EXPECT_EQ(CapturedWith("sprite not found, a placeholder is shown: sprite_avatar_grade9_99"), 1);
+    // A file that is there but cannot be read shows the placeholder too.
+    platformtest::WriteText(dir_.path() / "Sprites" / "broken.png", "not a picture");
+    Resources::ClearCache();
+    EXPECT_TRUE(Resources::IsPlaceholder(Resources::LoadSprite("broken")));
     EXPECT_EQ(Resources::LoadClip("Audio/nothing"), nullptr);
     EXPECT_EQ(CapturedWith("sound clip not found: Audio/nothing"), 1);
     EXPECT_EQ(Resources::LoadText("Text/translation_xx"), "");
