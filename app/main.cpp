@@ -9,6 +9,7 @@
 
 #include "app/BoardTools.h"
 #include "app/CommandLine.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
 #include "engine/automation/AutomationDriver.h"
@@ -22,6 +23,7 @@
 #include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
+#include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
 
 namespace {
@@ -31,10 +33,7 @@ constexpr const char* kProductName = "Verapolo";
 
 void SetUpPaths(const CommandLine& cl) {
     namespace fs = std::filesystem;
-    std::string assets = cl.assetsDir;
-    if (assets.empty())
-        if (const char* env = std::getenv("VERAPOLO_ASSETS"); env && *env) assets = env;
-    if (assets.empty()) assets = VERAPOLO_DEFAULT_ASSETS_DIR;
+    const fs::path assets = InstallLayout::AssetsDir(cl.assetsDir);
     engine::Application::SetAssetsPath(assets);
     // Fonts shipped with the assets come before the system's.
     auto fonts = engine::TextRenderer::SystemFontFolders();
@@ -103,6 +102,8 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     engine::SdlPlatform::Options options;
     options.width = cl.width;
     options.height = cl.height;
+    options.sizeGiven = cl.sizeGiven;
+    options.fullscreen = cl.fullscreen;
     options.icon = "Sprites/sprite_app_icon.png";
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
@@ -121,11 +122,13 @@ int main(int argc, char** argv) {
     engine::Application::SetVersion(VERAPOLO_VERSION);
     const CommandLine cl = CommandLine::Parse(argc, argv);
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "verapolo: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+        // One line: what was wrong; --help has the whole list.
+        std::fprintf(stderr, "verapolo: %s\n", cl.error.c_str());
         return 2;
     }
     if (cl.help) {
-        std::printf("Verapolo %s - a learning board game\n%s", VERAPOLO_VERSION, CommandLine::Usage());
+        std::printf("Verapolo %s - een leerrijk bordspel / a learning board game\n\n%s", VERAPOLO_VERSION,
+                    CommandLine::Usage().c_str());
         return 0;
     }
     if (cl.version) {
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
     // The automation channel is stdout; the log goes to stderr and the file.
     OpenLog();
     SafeAreaUtility::ApplyInsetsSetting();
+    if (cl.textSize) TextSizeSetting::ApplyForRun(cl.textSize);
+    else TextSizeSetting::ApplyStored();
     engine::Application::SetPlaying(true);
     RegisterScenes();
     const std::string scene = cl.scene.empty() ? DefaultScene() : cl.scene;
