@@ -59,8 +59,8 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Verapolo team")
 set(CPACK_PACKAGE_CONTACT "The Verapolo team <info@verapolo.be>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning board game for primary-school children (Dutch)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "learning board game for primary-school children (Dutch)\n Verapolo is a board game for one to four players in which every landing\n brings a question of maths, language, the world around us or French, fit\n for each child's school grade. It has a practice run, a scoreboard with\n medals, read-aloud for the youngest and parents' settings.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Verapolo is a board game for one to four players in which every landing brings a question of maths, language, the world around us or French, fit for each child's school grade. It has a practice run, a scoreboard with medals, read-aloud for the youngest and parents' settings.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
