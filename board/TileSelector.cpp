@@ -15,7 +15,11 @@
 #include "state/DataManager.h"
 
 void TileSelector::Awake() {
-    if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Subscribe([this] { OnClick(); });
+    if (auto* button = GetComponent<engine::Button>()) {
+        click_ = button->onClick.Subscribe([this] { OnClick(); });
+        // The arrows go from tile to tile, not off to the panels.
+        button->arrowGroup = "tiles";
+    }
 }
 
 void TileSelector::Init(Tile& target, TurnManager& turns) {

@@ -34,9 +34,21 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 "$prefix/bin/verapolo" --version
-answers="$(printf '%s\n' '{"cmd":"seconds","s":4}' '{"cmd":"key","key":"Tab"}' '{"cmd":"key","key":"Return"}' \
-  '{"cmd":"waitfor","path":"Canvas/Safe Area/Purposes/Play/Button","timeout":15}' '{"cmd":"scene"}' '{"cmd":"quit"}' |
-  env -i HOME="$work/home" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy "$prefix/bin/verapolo" --automation 2>"$work/stderr")"
+# The program answers one line per command; the keys go on until the focus is on the start button.
+coproc app { env -i HOME="$work/home" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy "$prefix/bin/verapolo" --automation 2>"$work/stderr"; }
+answers=""
+ask() { echo "$1" >&"${app[1]}"; local line; IFS= read -r -t 120 line <&"${app[0]}" || line='{"ok":false}'; answers+="$line"$'\n'; REPLY="$line"; }
+ask '{"cmd":"waitfor","path":"Canvas/Content/Start/ButtonStart","timeout":300}'
+for _ in $(seq 1 200); do
+  ask '{"cmd":"key","key":"Tab"}'
+  grep -q '"focused":"Canvas/Content/Start/ButtonStart"' <<<"$REPLY" && break
+  ask '{"cmd":"seconds","s":0.2}'
+done
+ask '{"cmd":"key","key":"Return"}'
+ask '{"cmd":"waitfor","path":"Canvas/Safe Area/Purposes/Play/Button","timeout":15}'
+ask '{"cmd":"scene"}'
+ask '{"cmd":"quit"}'
+wait "$app_PID" || true
 if ! grep -q '"scene":"MainMenu"' <<<"$answers" || ! grep -q "assets in $prefix/share/verapolo" "$work/stderr"; then
   echo "check-install: the installed program did not reach the main menu from its own assets" >&2
   echo "$answers" >&2

@@ -116,6 +116,30 @@ GameObject* Nearest(const std::vector<GameObject*>& candidates, const GameObject
 
 IFocusable* FocusableOf(GameObject* object) { return object ? EnabledOn<IFocusable>(*object) : nullptr; }
 
+// Where an arrow goes from a widget of an arrow group: the nearest of the
+// group that way, else round to the group's far end the other way.
+GameObject* InGroup(const std::vector<GameObject*>& candidates, GameObject& from, std::string_view group, float dx,
+                    float dy) {
+    std::vector<GameObject*> members;
+    for (GameObject* c : candidates)
+        if (IFocusable* f = FocusableOf(c); f && f->ArrowGroup() == group) members.push_back(c);
+    if (GameObject* next = Nearest(members, from, dx, dy)) return next;
+    const auto origin = ScreenRect(from);
+    if (!origin) return nullptr;
+    GameObject* far = nullptr;
+    float farthest = 1.0f; // only round along the arrow's line: nothing that way at all, it stays
+    for (GameObject* c : members) {
+        const auto r = ScreenRect(*c);
+        if (c == &from || !r) continue;
+        const float back = -((r->x + r->w / 2 - origin->x - origin->w / 2) * dx + (r->y + r->h / 2 - origin->y - origin->h / 2) * dy);
+        if (back > farthest) {
+            far = c;
+            farthest = back;
+        }
+    }
+    return far;
+}
+
 } // namespace
 
 GameObject* FocusManager::focused() { return S().focused.get(); }
@@ -239,7 +263,10 @@ void FocusManager::ProcessFrame() {
         case KeyCode::Down: {
             const float dx = pressed == KeyCode::Left ? -1.0f : pressed == KeyCode::Right ? 1.0f : 0.0f;
             const float dy = pressed == KeyCode::Up ? -1.0f : pressed == KeyCode::Down ? 1.0f : 0.0f;
-            if (GameObject* next = Nearest(candidates, *current, dx, dy)) SetFocused(next, true);
+            IFocusable* f = FocusableOf(current);
+            const std::string_view group = f ? f->ArrowGroup() : std::string_view();
+            GameObject* next = group.empty() ? Nearest(candidates, *current, dx, dy) : InGroup(candidates, *current, group, dx, dy);
+            if (next) SetFocused(next, true);
             break;
         }
         default:

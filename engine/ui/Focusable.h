@@ -4,6 +4,8 @@
 // and the arrow keys (FocusManager), as long as CanFocus() says yes and a
 // pointer could reach it where it is (nothing drawn over it). Selectable
 // implements it for buttons, toggles, sliders, input fields and drop-downs.
+#include <string_view>
+
 #include "engine/core/KeyCode.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ public:
     virtual bool OnFocusKey(KeyCode) { return false; }
     // The focus came here (true) or left (false).
     virtual void OnFocusChanged(bool) {}
+    // Widgets that name the same group keep the arrow keys among themselves
+    // (wrapping at the ends): the tiles a child may move to. Empty: none.
+    virtual std::string_view ArrowGroup() const { return {}; }
 };
 
 // A component under an active canvas that is offered the keyboard's keys

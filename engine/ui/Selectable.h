@@ -2,6 +2,8 @@
 // Base of the widgets a child presses: interactable (also through the canvas
 // groups above), a target graphic tinted for the normal, hovered, pressed and
 // disabled states, and press feedback (the widget shrinks a little while held).
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,8 @@ class Selectable : public Component,
 public:
     // A stop for the keyboard's focus (Tab, arrows) while interactable.
     bool focusable = true;
+    // The arrows stay among the widgets of this group (see IFocusable).
+    std::string arrowGroup;
 
     Color normalColor = Color::White();
     Color highlightedColor{245, 245, 245, 255};
@@ -50,6 +54,7 @@ public:
     bool CanFocus() const override;
     void OnSubmit() override {}
     void OnFocusChanged(bool focused) override;
+    std::string_view ArrowGroup() const override { return arrowGroup; }
     bool hasKeyboardFocus() const { return keyFocused_; }
 
 protected:

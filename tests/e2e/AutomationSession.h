@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     // The answer, or {"ok": false, "error": ...} when the program did not answer
     // within the guard time or has gone.
     nlohmann::json Send(const nlohmann::json& command);
+    // Runs frames until pred holds, giving the program's worker threads real
+    // time (the virtual clock alone does not wait for the database).
+    bool Until(const std::function<bool()>& pred, double seconds = 30);
     // Sends quit, closes the pipes and returns the exit status (-1 when killed).
     int Finish();
 

@@ -128,6 +128,30 @@ TEST_F(Grid, HiddenCoveredAndDisabledWidgetsAreSkippedAndAPopUpTakesTheFocus) {
     EXPECT_EQ(clicks.back(), "Ok");
 }
 
+TEST_F(Grid, AnArrowGroupKeepsTheArrowsAmongItsWidgetsAndWrapsRound) {
+    // Three tiles in a row (A, B and a third beside them); C and D are panels below.
+    MakeButton("E", *canvas, {900, 100});
+    for (const char* name : {"A", "B", "E"})
+        GameObject::FindByPath(std::string("Canvas/") + name)->GetComponent<engine::Button>()->arrowGroup = "tiles";
+    Frames(1);
+    Key(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "A");
+    const std::pair<KeyCode, const char*> steps[] = {
+        {KeyCode::Right, "B"}, {KeyCode::Right, "E"}, {KeyCode::Right, "A"}, // round to the far end
+        {KeyCode::Left, "E"},  {KeyCode::Down, "E"},  // nothing of the group below: it stays
+        {KeyCode::Left, "B"},
+    };
+    for (const auto& [key, expect] : steps) {
+        SCOPED_TRACE(expect);
+        Key(key);
+        EXPECT_EQ(Focused(), expect);
+    }
+    Key(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "C") << "Tab still goes everywhere (in build order)";
+    Key(KeyCode::Right);
+    EXPECT_EQ(Focused(), "D") << "widgets outside a group follow the layout";
+}
+
 // A screen shortcut (the board's wheel on Space) comes before the focused button.
 struct SpaceShortcut : engine::Component, engine::IKeyShortcut {
     int used = 0;
