@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -145,6 +146,7 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
             inputField->SetCharacterLimit(length);
             // Focused at once, so the keyboard (on-screen or real) types into it.
             engine::EventSystem::SetSelected(&inputField->gameObject());
+            engine::FocusManager::Offer(&inputField->gameObject());
         }
         shownAnswers_.clear();
     } else {
@@ -159,6 +161,7 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
         }
         SetAnswersActive(true);
         SetInputAnswerActive(false);
+        if (!listAnswers.empty() && listAnswers[0]) engine::FocusManager::Offer(&listAnswers[0]->gameObject());
     }
 
     // Read-aloud for those who cannot read yet.
@@ -215,7 +218,14 @@ void PanelQuestion::OnAnswerClick(Answer& answer) {
             }
     }
     PlayResult(isRight);
-    if (continueButton) continueButton->SetActive(true);
+    ShowContinue();
+}
+
+void PanelQuestion::ShowContinue() {
+    if (!continueButton) return;
+    continueButton->SetActive(true);
+    // At the keyboard, Enter goes on at once.
+    engine::FocusManager::Offer(continueButton.get());
 }
 
 void PanelQuestion::Mark(std::size_t index, bool right) {
@@ -251,7 +261,7 @@ void PanelQuestion::OnInputAnswerClick() {
     if (inputAnswerImage && data) inputAnswerImage->SetColor(isRight ? data->correctAnswerColor : data->wrongAnswerColor);
     if (!isRight && textCorrectInputAnswer) textCorrectInputAnswer->SetText(rightText);
     PlayResult(isRight);
-    if (continueButton) continueButton->SetActive(true);
+    ShowContinue();
 }
 
 void PanelQuestion::OnClickContinue() {

@@ -236,10 +236,14 @@ json AutomationDriver::Key(const json& c) {
         platform_.StepFrames(1);
     }
     json answer{{"ok", true}, {"key", key}};
+    AddFocus(answer);
+    return answer;
+}
+
+void AutomationDriver::AddFocus(json& answer) {
     // Where the keyboard's focus is now, so a script can steer by it.
     if (GameObject* focused = FocusManager::focused()) answer["focused"] = focused->Path();
     answer["ring"] = FocusManager::ringVisible();
-    return answer;
 }
 
 json AutomationDriver::WaitFor(const json& c) {
@@ -372,6 +376,11 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
         return answer;
     }
     if (cmd == "key") return Key(c);
+    if (cmd == "focus") {
+        json answer{{"ok", true}};
+        AddFocus(answer);
+        return answer;
+    }
     if (cmd == "background" || cmd == "foreground") {
         PushPlain(cmd == "background" ? InputEvent::Type::Background : InputEvent::Type::Foreground);
         platform_.StepFrames(1);

@@ -30,6 +30,7 @@ struct State {
     std::uint64_t lastCheck = 0;
     std::uint64_t unreachableSince = 0; // 0: reachable (or nothing focused)
     std::uint64_t settleUntil = 0;      // after a pick of our own: screens still sliding in
+    std::uint64_t graceFrames = 15;     // how long a focused widget may be out of reach before the focus moves on
 };
 State& S() {
     static State s;
@@ -150,6 +151,8 @@ void FocusManager::Offer(GameObject* object) {
     if (!object || !keyboardMode()) return;
     SetFocused(object, true);
     S().settleUntil = 0; // the screen chose; keep it
+    // An offered widget is often still fading or sliding in: it gets longer to come within reach.
+    S().graceFrames = 60;
 }
 
 void FocusManager::SetFocused(GameObject* object, bool showRing) {
@@ -157,6 +160,7 @@ void FocusManager::SetFocused(GameObject* object, bool showRing) {
     const bool ringBefore = ringVisible();
     if (s.focused.get() != object) {
         s.unreachableSince = 0;
+        s.graceFrames = 15;
         Ref<GameObject> previous = s.focused;
         s.focused = object;
         if (IFocusable* old = FocusableOf(previous.get())) old->OnFocusChanged(false);
@@ -205,9 +209,10 @@ void FocusManager::ProcessFrame() {
             const auto* f = EnabledOn<IFocusable>(*current);
             if (!current->activeInHierarchy() || !f || !f->CanFocus()) lost = true;
             else if (s.unreachableSince == 0) s.unreachableSince = Time::frameCount();
-            else lost = Time::frameCount() > s.unreachableSince + 15;
+            else lost = Time::frameCount() > s.unreachableSince + s.graceFrames;
         } else {
             s.unreachableSince = 0;
+            if (current) s.graceFrames = 15;
         }
         if (lost && Time::frameCount() >= s.lastCheck + 5) {
             s.lastCheck = Time::frameCount();

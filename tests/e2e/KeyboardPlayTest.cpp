@@ -54,6 +54,16 @@ protected:
         if (FocusOn(target).empty()) return;
         Key("Return");
     }
+    // Enter at once when the screen put the focus there itself (true), else Tab to it first.
+    bool ActivateOffered(const std::string& target) {
+        const json focus = Send({{"cmd", "focus"}});
+        if (focus.value("focused", "").rfind(target, 0) == 0 && focus.value("ring", false)) {
+            Key("Return");
+            return true;
+        }
+        Activate(target);
+        return false;
+    }
     void Wait(double s) { Send({{"cmd", "seconds"}, {"s", s}}); }
     std::string Scene() { return session.Send({{"cmd", "scene"}}).value("scene", ""); }
     json Object(const std::string& path) {
@@ -115,7 +125,8 @@ protected:
     // One step of the board game as a child at the keyboard takes it; false when nothing could be done.
     bool PlayStep(int& spins, int& answers) {
         if (Usable(std::string(kQuestion) + "Continue")) {
-            Activate(std::string(kQuestion) + "Continue");
+            offered += ActivateOffered(std::string(kQuestion) + "Continue");
+            ++asked;
             Wait(1.5);
             return true;
         }
@@ -128,7 +139,8 @@ protected:
             return true;
         }
         if (Usable(std::string(kQuestion) + "MultipleChoice/Answer1")) {
-            Activate(std::string(kQuestion) + "MultipleChoice/Answer");
+            offered += ActivateOffered(std::string(kQuestion) + "MultipleChoice/Answer");
+            ++asked;
             ++answers;
             Wait(1);
             return true;
@@ -160,6 +172,7 @@ protected:
 
     e2e::AutomationSession session{{"--headless", "--seed", "5"}};
     bool ring = false;
+    int offered = 0, asked = 0; // answers and "Verder" the focus was put on by the screen, of all
 };
 
 TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
@@ -232,6 +245,8 @@ TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
     // Ten rounds of two turns, each answered from the keyboard.
     EXPECT_EQ(answers, 20);
     EXPECT_GE(spins, 20);
+    // Once the keyboard is in use the question's first answer and then "Verder" take the focus themselves.
+    EXPECT_EQ(offered, asked);
     EXPECT_EQ(StoredInt("SELECT SUM(numberOfGamesPlayed) FROM Player"), 2);
     EXPECT_EQ(StoredInt("SELECT SUM(numberOfAnsweredQuestions) FROM Statistics"), 20);
 
