@@ -52,6 +52,14 @@ const char* RightToLeftScript(Uint32 cp) {
 // Letters and digits decide a run's direction; spaces and punctuation go with the run they are in.
 bool Neutral(Uint32 cp) { return cp < 0x80 && !std::isalnum(static_cast<int>(cp)); }
 
+// Letters of the scripts written left to right (Latin, Greek, Cyrillic and the
+// scripts of Asia); emoji, digits and punctuation are none.
+bool StrongLeftToRight(Uint32 cp) {
+    if (cp < 0x80) return std::isalpha(static_cast<int>(cp)) != 0;
+    return (cp >= 0xC0 && cp < 0x0590 && cp != 0xD7 && cp != 0xF7) || (cp >= 0x0900 && cp < 0x2000) ||
+           (cp >= 0x3040 && cp < 0xA000) || (cp >= 0xAC00 && cp < 0xD7B0);
+}
+
 void SetDirection(TTF_Font* font, const char* script) {
     TTF_SetFontDirection(font, script ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, script ? script : "Latn");
@@ -85,8 +93,7 @@ SdlFontFace::~SdlFontFace() {
 
 std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) const {
     std::vector<Run> runs;
-    const char* paragraph = nullptr; // the script of the first strong letter
-    bool decided = false;
+    bool rightToLeft = false, leftToRight = false; // the strong letters the line has
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t length = 1;
         const Uint32 cp = Decode(utf8, i, length);
@@ -103,20 +110,33 @@ std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) const {
         }
         const char* script = RightToLeftScript(cp);
         const bool neutral = Neutral(cp);
-        if (!decided && !neutral) {
-            paragraph = script;
-            decided = true;
-        }
+        rightToLeft = rightToLeft || script;
+        leftToRight = leftToRight || StrongLeftToRight(cp);
         if (face) {
             const bool joins = !runs.empty() && runs.back().font == face && (neutral || runs.back().script == script);
-            if (!joins) runs.push_back({std::string(), face, neutral ? (runs.empty() ? paragraph : runs.back().script) : script});
+            if (!joins) runs.push_back({std::string(), face, neutral && !runs.empty() ? runs.back().script : script});
             runs.back().text.append(utf8, i, length);
         }
         i += length;
     }
-    // A line that starts right to left is set from the right.
-    if (paragraph) std::reverse(runs.begin(), runs.end());
-    return runs;
+    // Only a line of right-to-left words alone (a name) is set from the right.
+    if (rightToLeft && !leftToRight) {
+        std::reverse(runs.begin(), runs.end());
+        return runs;
+    }
+    // In a left-to-right line ("سارة, jij bent aan de beurt!") the punctuation
+    // and spaces after a right-to-left word go with the line, not the word.
+    std::vector<Run> out;
+    for (Run& run : runs) {
+        std::size_t keep = run.text.size();
+        while (run.script && keep > 0 && Neutral(static_cast<unsigned char>(run.text[keep - 1]))) --keep;
+        std::string tail = run.text.substr(keep);
+        TTF_Font* face = run.font;
+        run.text.resize(keep);
+        if (!run.text.empty()) out.push_back(std::move(run));
+        if (!tail.empty()) out.push_back({std::move(tail), face, nullptr});
+    }
+    return out;
 }
 
 int SdlFontFace::RunWidth(const Run& run) {

@@ -4,8 +4,9 @@
 // face has from the face, the others from the first fallback face that has
 // them (another script, emoji and symbols in a child's name), all on the
 // face's baseline. Runs of Hebrew or Arabic are shaped right to left
-// (HarfBuzz, through SDL_ttf), and a line that starts in such a script is
-// laid out from the right: its runs are set in reverse order.
+// (HarfBuzz, through SDL_ttf); a line with only such words (a name, maybe
+// with an emoji) is laid out from the right, its runs in reverse order, and
+// any other line left to right with the names in it in their own order.
 #include <string>
 #include <vector>
 

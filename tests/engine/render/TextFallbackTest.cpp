@@ -71,6 +71,10 @@ TEST(TextFallback, OtherScriptsAreDrawnAndRightToLeftNamesKeepTheirOrder) {
     ASSERT_TRUE(alef && bet && word);
     EXPECT_LT(Distance(word, 0, bet), Distance(word, 0, alef));
     EXPECT_LT(Distance(word, word->width - alef->width, alef), Distance(word, word->width - bet->width, bet));
+    // In a Dutch line the name stays where it was typed: at the start, on the left.
+    const auto line = text.Render("\xD7\x90\xD7\x91, jij bent aan de beurt!", style);
+    ASSERT_TRUE(line);
+    EXPECT_LT(Distance(line, 0, word), Distance(line, line->width - word->width, word));
 }
 
 } // namespace
