@@ -1,14 +1,17 @@
 // Keyboard-only play on the real program: from the start screen through the
 // menus (two new players made with Tab, the arrows, typing and Enter; a
 // course mix moved with the arrows) to a whole two-player board game (Space
-// spins the wheel, the arrows pick a tile, Enter answers and goes on) and back
-// to the menu. Only keys and typed text go in; the answers' "focused" path is
+// spins the wheel, the arrows pick a tile, Enter answers and goes on; the
+// minigames on their tiles: the cannon turned with the arrows and fired with
+// Space, the fish's and squid's answers with Tab and Enter) and back to the menu. Only keys and typed text go in; the answers' "focused" path is
 // what the test steers by, as a child steers by the ring.
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,8 +125,45 @@ protected:
         Wait(1);
     }
 
+    // One step of a minigame: the cannon turned with the arrows and fired with
+    // Space, the fish's and the squid's answers reached with Tab and chosen with Enter.
+    bool PlayMinigame(const std::string& scene) {
+        const std::string panels = "Canvas/Panels/";
+        if (Usable(panels + "Continue")) {
+            offered += ActivateOffered(panels + "Continue");
+            ++asked;
+            Wait(2);
+            return true;
+        }
+        if (scene == "MiniGame_Cannon") {
+            if (!Usable(panels + "Controls/Slider")) return false;
+            // Sweep left, then right, until an answer is aimed at.
+            for (int i = 0; i < 60 && !Object(panels + "Controls/Fire").value("interactable", false); ++i)
+                Key(i < 30 ? "Left" : "Right");
+            if (!Object(panels + "Controls/Fire").value("interactable", false)) return false;
+            Key("space");
+            minigames.push_back(scene);
+            Wait(3);
+            return true;
+        }
+        // The answers surface a while at a time (the fish); Tab finds one that is up.
+        const std::string answers = scene == "MiniGame_Fish" ? "Canvas/Game/Row/Answers/" : "Canvas/Game/Stage/Answers/";
+        for (int i = 0; i < 8; ++i) {
+            const std::string focused = Key("Tab");
+            if (focused.rfind(answers, 0) == 0) {
+                Key("Return");
+                minigames.push_back(scene);
+                Wait(1);
+                return true;
+            }
+        }
+        Wait(0.5);
+        return true;
+    }
+
     // One step of the board game as a child at the keyboard takes it; false when nothing could be done.
     bool PlayStep(int& spins, int& answers) {
+        if (const std::string scene = Scene(); scene.rfind("MiniGame", 0) == 0) return PlayMinigame(scene);
         if (Usable(std::string(kQuestion) + "Continue")) {
             offered += ActivateOffered(std::string(kQuestion) + "Continue");
             ++asked;
@@ -170,9 +210,10 @@ protected:
         return false;
     }
 
-    e2e::AutomationSession session{{"--headless", "--seed", "5"}};
+    e2e::AutomationSession session{{"--headless", "--seed", "11"}};
     bool ring = false;
     int offered = 0, asked = 0; // answers and "Verder" the focus was put on by the screen, of all
+    std::vector<std::string> minigames; // answered with the keyboard
 };
 
 TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
@@ -242,8 +283,12 @@ TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
     }
     ASSERT_TRUE(Usable(std::string(kPanels) + "PanelEndGame/Card/Buttons/Continue"))
         << "the game did not end: " << spins << " spins, " << answers << " answers\n" << session.Stderr();
-    // Ten rounds of two turns, each answered from the keyboard.
-    EXPECT_EQ(answers, 20);
+    // Ten rounds of two turns, each answered from the keyboard, in the question panel or a minigame.
+    EXPECT_EQ(answers + static_cast<int>(minigames.size()), 20);
+    EXPECT_FALSE(minigames.empty()) << "this game (its seed) lands on minigame tiles";
+    for (const char* scene : {"MiniGame_Cannon", "MiniGame_Fish", "MiniGame_Squid"})
+        if (std::find(minigames.begin(), minigames.end(), scene) == minigames.end())
+            std::cout << "[ note ] the keyboard game had no " << scene << "\n";
     EXPECT_GE(spins, 20);
     // Once the keyboard is in use the question's first answer and then "Verder" take the focus themselves.
     EXPECT_EQ(offered, asked);
