@@ -48,11 +48,13 @@ const std::vector<CommandLine::OptionHelp>& CommandLine::Options() {
          "how often the bot answers right, 0 to 1 (default 0.7)"},
         {"--seed", "S", "zaad voor het toeval van het spel, voor een herhaalbare beurt",
          "seeds the game's random source for a reproducible run"},
-        {"--mode", "board|practice", "wat de robot speelt (standaard board)", "what the bot plays (default board)"},
+        {"--mode", "board|ar", "wat de robot speelt: board (standaard), of ar, het bordspel op het afgedrukte bord door --camera",
+         "what the bot plays: board (default), or ar, the board game on the printed board seen through --camera"},
         {"--shots", "MAP", "de robot bewaart een schermafdruk van elk eerste moment in MAP",
          "the bot saves a screenshot of each first moment in DIR"},
-        {"--print-board", "BESTAND", "het afdrukbare bord schrijven (BESTAND.pdf en .png, met BESTAND.json); stoppen",
-         "write the printable board (FILE.pdf and FILE.png, with FILE.json); exit"},
+        {"--print-board", "BESTAND", "het afdrukbare bord schrijven (BESTAND.pdf en .png, of alleen BESTAND.png) met "
+                                     "BESTAND.json, zijn maat en plaats in de wereld; stoppen",
+         "write the printable board (FILE.pdf and FILE.png, or only FILE.png) with FILE.json, its size and world mapping; exit"},
         {"--paper", "A4|A3", "papier voor --print-board (standaard A4)", "paper for --print-board (default A4)"},
         {"--find-board", "PRENT", "een JSON-regel: waar het afgedrukte bord in PRENT ligt; stoppen",
          "print one JSON line: where the printed board is in IMAGE; exit"},
@@ -62,6 +64,8 @@ const std::vector<CommandLine::OptionHelp>& CommandLine::Options() {
          "camera for the augmented-reality board: /dev/video0, an index, a video or pictures"},
         {"--camera-fov", "GRADEN", "verticale beeldhoek van de camera (standaard 45)",
          "the camera's vertical field of view (default 45)"},
+        {"--camera-fps", "N", "prenten per seconde uit een --camera-map of -patroon (standaard 10)",
+         "pictures per second of a --camera folder or pattern (default 10)"},
     };
     return options;
 }
@@ -164,7 +168,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             value(i, cl.autoplay.shotsDir);
         } else if (arg == "--mode") {
             if (value(i, text)) {
-                if (text != "board" && text != "practice") cl.error = "--mode is board or practice";
+                if (text != "board" && text != "ar" && text != "practice") cl.error = "--mode is board, ar or practice";
                 else cl.autoplay.mode = text;
             }
         } else if (cl.ParseBoardOption(i, argc, argv)) {
@@ -195,6 +199,11 @@ bool CommandLine::ParseBoardOption(int& i, int argc, const char* const* argv) {
         }
         cameraFov = static_cast<float>(degrees);
         ++i;
+        return true;
+    }
+    if (arg == "--camera-fps") {
+        if (i + 1 >= argc || !ParseInt(argv[i + 1], cameraFps, 1, 60)) error = "--camera-fps needs pictures per second from 1 to 60";
+        else ++i;
         return true;
     }
     std::string* target = arg == "--print-board" ? &printBoard

@@ -5,6 +5,7 @@
 #define VERAPOLO_HAS_SHOWCASE 1
 #endif
 
+#include "ar/GameARScene.h"
 #include "board/GameScene.h"
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     RegisterShellScenes();
     RegisterBoardScenes();
     RegisterMinigameScenes();
+    RegisterARScenes();
     // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
     RegisterMenuScenes([] { GameManagers::Build(); });
     // The widget tour, only with --scene Showcase: start-up never ends there.

@@ -91,6 +91,8 @@ void AutoPlayer::Start() {
     if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
     else rng_.seed(std::random_device{}());
     lastProgress_ = Now();
+    // Nothing is made or started for a game on the printed board without a camera.
+    if (IsAR()) CameraReady();
 }
 
 void AutoPlayer::Progress(const std::string& waitingFor) {
@@ -218,6 +220,7 @@ std::string AutoPlayer::Fingerprint() {
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
     f += MinigameFingerprint();
+    if (IsAR()) f += "|ar" + std::to_string(ar_.found) + "/" + std::to_string(ar_.lost);
     return f;
 }
 
@@ -345,11 +348,12 @@ void AutoPlayer::StartGame() {
     wheelShown_ = false;
     gameEnded_ = false;
     turns_ = nullptr;
+    ar_ = {};
     data->gameMode = GameMode::PLAY;
     gameStartFrame_ = engine::Time::frameCount();
     gameStartTime_ = Now();
     gameStartWall_ = std::chrono::steady_clock::now();
-    data->LoadScene(SceneNames::GAME);
+    data->LoadScene(GameSceneName());
     phase_ = Phase::Playing;
     Progress("the board scene to load");
 }
@@ -366,10 +370,11 @@ bool AutoPlayer::PlayTurn() {
         phase_ = Phase::Starting;
         return false;
     }
-    if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
+    if (scene != GameSceneName() || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
     }
+    if (IsAR() && !BoardInView()) return false;
     if (!turns_) {
         turns_ = FindObjectOfType<TurnManager>();
         if (!turns_) {
@@ -406,8 +411,8 @@ bool AutoPlayer::PlayTurn() {
         }
     }
     if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
-        engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
-        if (wheel) {
+        engine::GameObject* wheel = rad->gameObject().Find("WheelArea/Wheel");
+        if (wheel && wheel->activeInHierarchy()) {
             if (Shot("wheel", 1.2f)) return false;
             const glm::vec2 centre = CentreOf(*wheel);
             const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);

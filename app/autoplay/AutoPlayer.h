@@ -25,6 +25,7 @@
 class Answer;
 class DataManager;
 class MinigameManager;
+class HolimoTrackableEventHandler;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -66,6 +67,15 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+
+    // The game on the printed board (--mode ar, AutoPlayerAR.cpp): the bot
+    // plays while the camera sees the board and waits, as a child would,
+    // while it does not; the tracking's found, lost and game starts are counted.
+    bool IsAR() const { return options.mode == "ar"; }
+    const char* GameSceneName() const;
+    bool CameraReady();
+    bool BoardInView();
+    void FollowTracking();
     void Progress(const std::string& waitingFor);
     void Stuck();
     void CountTurns();
@@ -119,4 +129,9 @@ private:
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;
     static std::string pendingShot_;
+    struct ARTally {
+        int found = 0, lost = 0, starts = 0;
+    } ar_;
+    engine::Ref<HolimoTrackableEventHandler> tracking_;
+    engine::Subscription trackingFound_, trackingLost_, newGame_;
 };

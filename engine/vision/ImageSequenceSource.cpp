@@ -77,9 +77,12 @@ FrameRead ImageSequenceSource::Read(cv::Mat& frame) {
         frame.release();
     }
     if (frame.empty()) {
-        Log::Error("ImageSequenceSource: cannot read the picture " + file.string() + "; skipped");
+        if (reported_.insert(file).second && !failing_)
+            Log::Error("ImageSequenceSource: cannot read the picture " + file.string() + "; skipped");
+        failing_ = true;
         return FrameRead::Failed;
     }
+    failing_ = false;
     return FrameRead::Frame;
 }
 

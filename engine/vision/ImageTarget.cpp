@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine::vision {
@@ -10,7 +11,17 @@ namespace engine::vision {
 void ImageTarget::Update() {
     if (!service) return;
     std::optional<TrackingResult> result = service->Poll();
+    if (!result && paceByCamera && service->IsRunning()) {
+        const double fps = service->FramesPerSecond();
+        const double now = Time::realtimeAsDouble();
+        // The camera's first frame takes its time from the first frame this target follows it.
+        if (lastResultTime_ < 0) lastResultTime_ = now;
+        // A bound on the wait: a camera that stops answering must not stop the game.
+        if (fps > 0 && now - lastResultTime_ >= 1.0 / fps) result = service->Wait(std::chrono::milliseconds(2000));
+    }
     if (!result) return;
+    lastResultTime_ = Time::realtimeAsDouble();
+    ++results_;
     if (backdrop && result->image) backdrop->SetImage(result->image);
     if (result->HasPose() && result->pose.valid) PlaceCamera(*result);
     const TrackingStatus previous = status_;
@@ -35,6 +46,7 @@ void ImageTarget::Inspect(nlohmann::json& out) const {
     out["status"] = static_cast<int>(status_);
     out["statusName"] = std::string(TrackingStatusName(status_));
     out["frame"] = last_.frameIndex;
+    out["results"] = results_;
     out["source"] = service ? service->SourceName() : "";
 }
 
