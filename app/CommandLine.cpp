@@ -184,8 +184,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cl.error = "--autoplay needs --players";
     if (cl.error.empty() && cl.autoplay.games > 0 && cl.automation)
         cl.error = "--autoplay and --automation do not go together";
-    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.mode == "practice")
-        cl.error = "--mode practice: the bot cannot play practice runs yet; use --mode board";
+    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.mode == "practice" && cl.autoplay.players.size() != 1)
+        cl.error = "--mode practice plays one player: give --players one name";
     return cl;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "menus/MenuScenes.h"
+#include "practice/ExerciseScene.h"
 #include "minigames/MinigameScenes.h"
 #include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
@@ -18,6 +19,7 @@
 void RegisterScenes() {
     RegisterShellScenes();
     RegisterBoardScenes();
+    RegisterPracticeScenes();
     RegisterMinigameScenes();
     RegisterARScenes();
     // A menu scene opened directly (--scene MainMenu) makes the persistent object first.

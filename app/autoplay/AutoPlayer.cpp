@@ -302,12 +302,15 @@ void AutoPlayer::Decide() {
                 PlayMinigame();
                 return;
             }
-            if (!PlayTurn()) return;
+            if (Practice()) PlayPractice();
+            else PlayTurn();
             return;
         case Phase::Reporting:
             if (Now() - endedAt_ < 2.0f) return;
-            if (Shot("end", 0.0f)) return;
-            Report();
+            // Each run's end screen has its own shot: later runs show the medals they earned.
+            if (Shot(Practice() ? "end-" + std::to_string(game_) : std::string("end"), 0.0f)) return;
+            if (Practice()) ReportPractice();
+            else Report();
             return;
         case Phase::Done: return;
     }
@@ -343,6 +346,10 @@ void AutoPlayer::StartGame() {
         Progress("the players to be found after loading");
         return;
     }
+    if (Practice()) {
+        StartPractice();
+        return;
+    }
     ++game_;
     tallies_.clear();
     wheelShown_ = false;
@@ -358,18 +365,24 @@ void AutoPlayer::StartGame() {
     Progress("the board scene to load");
 }
 
+bool AutoPlayer::StartAgainIfLeft(const std::string& what) {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene != SceneNames::MAINMENU && scene != SceneNames::MENU) || engine::SceneManager::IsLoadPending() ||
+        !data || data->IsGameStarted() || restarts_ >= 1)
+        return false;
+    // A start-up that went on to the menus after the game began: start it again, once.
+    engine::Log::Info("AutoPlayer : the " + what + " was left for " + scene + "; starting it again");
+    ++restarts_;
+    --game_;
+    phase_ = Phase::Starting;
+    return true;
+}
+
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
-    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
-        !data->IsGameStarted() && restarts_ < 1) {
-        // A start-up that went on to the menus after the game began: start it again, once.
-        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
-        ++restarts_;
-        --game_;
-        phase_ = Phase::Starting;
-        return false;
-    }
+    if (StartAgainIfLeft("game")) return false;
     if (scene != GameSceneName() || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;

@@ -24,6 +24,7 @@
 
 class Answer;
 class DataManager;
+class ExerciseManager;
 class MinigameManager;
 class HolimoTrackableEventHandler;
 class TurnManager;
@@ -52,7 +53,7 @@ private:
         std::vector<engine::InputEvent> events;
     };
     struct Tally {
-        int turns = 0, questions = 0, minigames = 0, right = 0;
+        int turns = 0, questions = 0, minigames = 0, right = 0, typed = 0;
     };
 
     DataManager* Data();
@@ -67,6 +68,15 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
+    // starts as the start panel starts it, later ones through "Nog een keer".
+    bool Practice() const { return options.mode == "practice"; }
+    // Back in the menus without a game in progress (start-up moved on after the
+    // game began): starts it again, once; true when it did.
+    bool StartAgainIfLeft(const std::string& what);
+    void StartPractice();
+    bool PlayPractice();
+    void ReportPractice();
 
     // The game on the printed board (--mode ar, AutoPlayerAR.cpp): the bot
     // plays while the camera sees the board and waits, as a child would,
@@ -101,6 +111,9 @@ private:
     std::mt19937_64 rng_;
     engine::Ref<DataManager> data_;
     engine::Ref<TurnManager> turns_;
+    engine::Ref<ExerciseManager> exercise_;
+    // The practice turn whose closing minigame was counted, so it counts once.
+    int minigameTurnCounted_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
     int loadsDone_ = 0;
@@ -120,6 +133,7 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
+    bool lastAnswerTyped_ = false;
     // The minigame visit being played: its answer control the bot goes for, and how it aims.
     engine::Ref<MinigameManager> minigameVisit_;
     engine::Ref<Answer> minigameTarget_;

@@ -234,9 +234,11 @@ void FocusManager::ProcessFrame() {
     // A focused widget first (a slider's arrows), then the screen's shortcuts (the wheel's Space).
     GameObject* current = s.focused.get();
     const bool currentOk = current && Reachable(*current);
-    // (An input field pressed with the mouse keeps its editing keys too.)
     if (currentOk)
         if (IFocusable* f = FocusableOf(current); f && f->OnFocusKey(pressed)) return;
+    // A field being edited that the ring is not on (tapped, or selected by its screen) keeps its editing keys too.
+    if (GameObject* editing = EventSystem::selected(); editing && editing != current && editing->activeInHierarchy())
+        if (IFocusable* f = FocusableOf(editing); f && f->OnFocusKey(pressed)) return;
     if (OfferShortcut(pressed)) {
         Input::UseKey(pressed);
         return;

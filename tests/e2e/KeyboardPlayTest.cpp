@@ -3,7 +3,8 @@
 // course mix moved with the arrows) to a whole two-player board game (Space
 // spins the wheel, the arrows pick a tile, Enter answers and goes on; the
 // minigames on their tiles: the cannon turned with the arrows and fired with
-// Space, the fish's and squid's answers with Tab and Enter) and back to the menu. Only keys and typed text go in; the answers' "focused" path is
+// Space, the fish's and squid's answers with Tab and Enter), back to the menu,
+// and a practice run of ten questions to its end screen. Only keys and typed text go in; the answers' "focused" path is
 // what the test steers by, as a child steers by the ring.
 #include <sqlite3.h>
 
@@ -216,7 +217,7 @@ protected:
     std::vector<std::string> minigames; // answered with the keyboard
 };
 
-TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
+TEST_F(KeyboardPlay, TwoPlayersAWholeBoardGameAndAPracticeRunWithKeysOnly) {
     ASSERT_TRUE(session.started());
     // A new family's start screen shows its button once the database is set up.
     ASSERT_TRUE(Until([&] { return Usable("Canvas/Content/Start/ButtonStart"); })) << session.Stderr();
@@ -296,7 +297,38 @@ TEST_F(KeyboardPlay, TwoPlayersMadeAndAWholeBoardGamePlayedWithKeysOnly) {
     EXPECT_EQ(StoredInt("SELECT SUM(numberOfAnsweredQuestions) FROM Statistics"), 20);
 
     Activate(std::string(kPanels) + "PanelEndGame/Card/Buttons/Continue");
-    EXPECT_TRUE(WaitUntilScene("Menu") || Scene() == "MainMenu") << Scene();
+    EXPECT_TRUE(Until([&] { return Scene() == "Menu" || Scene() == "MainMenu"; })) << Scene();
+    Wait(1.5);
+
+    // ---- a practice run for Zoë, to its end screen ----
+    if (Scene() == "Menu") {
+        Key("Escape");
+        ASSERT_TRUE(WaitUntilScene("MainMenu"));
+        Wait(1);
+    }
+    Activate("Canvas/Safe Area/Purposes/Practice/Button");
+    ASSERT_TRUE(WaitUntilScene("Menu"));
+    Wait(1.5);
+    Activate(std::string(kList) + "Scroll View/Content/Player 1");
+    Wait(0.5);
+    Activate("Canvas/Safe Area/Purpose Area/PanelStartGame/Buttons/Button Start Exercise");
+    ASSERT_TRUE(WaitUntilScene("Exercise"));
+    Wait(2);
+    const std::string restart = std::string(kPanels) + "PanelEndExercise/Card/Restart";
+    const int answeredBefore = answers + static_cast<int>(minigames.size());
+    idle = 0;
+    for (int step = 0; step < 200 && idle < 60 && !HasFailure() && !Usable(restart); ++step) {
+        if (PlayStep(spins, answers)) {
+            idle = 0;
+        } else {
+            ++idle;
+            Wait(0.5);
+        }
+        // The run's last question is a minigame, which goes back to the practice scene.
+        if (Scene() != "Exercise" && Scene().rfind("MiniGame", 0) != 0) break;
+    }
+    ASSERT_TRUE(Usable(restart)) << "the practice run did not end in " << Scene() << "\n" << session.Stderr();
+    EXPECT_EQ(answers + static_cast<int>(minigames.size()) - answeredBefore, 10) << "ten questions a run";
     EXPECT_EQ(session.Finish(), 0) << session.Stderr();
 }
 
