@@ -48,8 +48,11 @@ const std::vector<CommandLine::OptionHelp>& CommandLine::Options() {
          "how often the bot answers right, 0 to 1 (default 0.7)"},
         {"--seed", "S", "zaad voor het toeval van het spel, voor een herhaalbare beurt",
          "seeds the game's random source for a reproducible run"},
-        {"--mode", "board|ar", "wat de robot speelt: board (standaard), of ar, het bordspel op het afgedrukte bord door --camera",
-         "what the bot plays: board (default), or ar, the board game on the printed board seen through --camera"},
+        {"--mode", "board|ar|practice",
+         "wat de robot speelt: board (standaard), ar (het bordspel op het afgedrukte bord door --camera) of practice "
+         "(oefenreeksen, voor een speler)",
+         "what the bot plays: board (default), ar (the board game on the printed board seen through --camera) or "
+         "practice (practice runs, for one player)"},
         {"--shots", "MAP", "de robot bewaart een schermafdruk van elk eerste moment in MAP",
          "the bot saves a screenshot of each first moment in DIR"},
         {"--print-board", "BESTAND", "het afdrukbare bord schrijven (BESTAND.pdf en .png, of alleen BESTAND.png) met "
