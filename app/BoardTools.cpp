@@ -1,4 +1,5 @@
 #include "app/BoardTools.h"
+#include "app/InstallLayout.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@
 namespace {
 std::filesystem::path BoardFile(const CommandLine& cl) {
     if (!cl.boardFile.empty()) return cl.boardFile;
-    return VERAPOLO_DEFAULT_BOARD_FILE;
+    return InstallLayout::BoardFile(engine::Application::AssetsPath());
 }
 
 std::unique_ptr<engine::vision::BoardArtist> MakeArtist(const CommandLine& cl) {

@@ -2,6 +2,7 @@
 // The verapolo command line.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/AutoPlayOptions.h"
 
@@ -16,9 +17,12 @@ struct CommandLine {
     std::string assetsDir;
     std::string screenshot;
     std::string scene;
+    bool sizeGiven = false;  // --size was given (else the remembered window size)
     int width = 1280;
     int height = 800;
     int frames = 30;  // frames run before a screenshot
+    std::optional<bool> fullscreen;  // --fullscreen / --windowed; else the remembered state
+    int textSize = 0;                // --text-size percent; 0: the parents' setting
     AutoPlayOptions autoplay;  // games == 0: no bot
     // The printed board and the camera of the augmented-reality board.
     std::string printBoard; // --print-board FILE.pdf|FILE.png
@@ -33,5 +37,14 @@ struct CommandLine {
     // True when arg (and its value) was one of the board and camera options.
     bool ParseBoardOption(int& i, int argc, const char* const* argv);
     static CommandLine Parse(int argc, const char* const* argv);
-    static const char* Usage();
+    // One line of --help: the option, its argument (Dutch placeholder) and what it does in both languages.
+    struct OptionHelp {
+        const char* name;
+        const char* argument;
+        const char* dutch;
+        const char* english;
+    };
+    static const std::vector<OptionHelp>& Options();
+    // Every option, first in Dutch, then in English.
+    static std::string Usage();
 };

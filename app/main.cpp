@@ -11,6 +11,7 @@
 
 #include "app/BoardTools.h"
 #include "app/CommandLine.h"
+#include "app/InstallLayout.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
 #include "app/StartUpChecks.h"
@@ -26,6 +27,7 @@
 #include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
+#include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
 
 namespace {
@@ -35,10 +37,7 @@ constexpr const char* kProductName = "Verapolo";
 
 void SetUpPaths(const CommandLine& cl) {
     namespace fs = std::filesystem;
-    std::string assets = cl.assetsDir;
-    if (assets.empty())
-        if (const char* env = std::getenv("VERAPOLO_ASSETS"); env && *env) assets = env;
-    if (assets.empty()) assets = VERAPOLO_DEFAULT_ASSETS_DIR;
+    const fs::path assets = InstallLayout::AssetsDir(cl.assetsDir);
     engine::Application::SetAssetsPath(assets);
     // Fonts shipped with the assets come before the system's.
     auto fonts = engine::TextRenderer::SystemFontFolders();
@@ -115,6 +114,8 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     engine::SdlPlatform::Options options;
     options.width = cl.width;
     options.height = cl.height;
+    options.sizeGiven = cl.sizeGiven;
+    options.fullscreen = cl.fullscreen;
     options.icon = "Sprites/sprite_app_icon.png";
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
@@ -133,11 +134,13 @@ int main(int argc, char** argv) {
     engine::Application::SetVersion(VERAPOLO_VERSION);
     const CommandLine cl = CommandLine::Parse(argc, argv);
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "verapolo: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+        // One line: what was wrong; --help has the whole list.
+        std::fprintf(stderr, "verapolo: %s\n", cl.error.c_str());
         return 2;
     }
     if (cl.help) {
-        std::printf("Verapolo %s - a learning board game\n%s", VERAPOLO_VERSION, CommandLine::Usage());
+        std::printf("Verapolo %s - een leerrijk bordspel / a learning board game\n\n%s", VERAPOLO_VERSION,
+                    CommandLine::Usage().c_str());
         return 0;
     }
     if (cl.version) {
@@ -175,6 +178,8 @@ int main(int argc, char** argv) {
         return *exit;
     }
     SafeAreaUtility::ApplyInsetsSetting();
+    if (cl.textSize) TextSizeSetting::ApplyForRun(cl.textSize);
+    else TextSizeSetting::ApplyStored();
     engine::Application::SetPlaying(true);
     // Headless, the game's virtual clock sets the pace of a camera file, not the file's frame rate.
     ARCamera::Configure({cl.camera, cl.cameraFov, headless, static_cast<double>(cl.cameraFps)});

@@ -129,18 +129,33 @@ void PanelRad::Update() {
                 rotateRad = false;
                 return;
             }
-            delta = toRight ? std::clamp(delta, minDelta, maxDelta) : std::clamp(delta, -maxDelta, -minDelta);
-            StopTask(slowDown_);
-            const float magnitude = std::fabs(delta);
-            slowDown_ = StartTask(SlowDown(engine::Random::Range(magnitude, 4.0f * magnitude)));
-            wentDown = false;
-            canTurn = false;
+            Spin(toRight ? std::clamp(delta, minDelta, maxDelta) : std::clamp(delta, -maxDelta, -minDelta));
         }
     }
     if (rotateRad) {
         RotateRad(radAngle_ + delta);
         PlayAudio();
     }
+}
+
+void PanelRad::Spin(float degreesPerFrame) {
+    delta = degreesPerFrame;
+    toRight = delta > 0;
+    rotateRad = true;
+    StopTask(slowDown_);
+    const float magnitude = std::fabs(delta);
+    slowDown_ = StartTask(SlowDown(engine::Random::Range(magnitude, 4.0f * magnitude)));
+    wentDown = false;
+    canTurn = false;
+}
+
+bool PanelRad::OnShortcutKey(engine::KeyCode key) {
+    if (key != engine::KeyCode::Space && key != engine::KeyCode::Return && key != engine::KeyCode::KeypadEnter) return false;
+    if (!isShown || !canTurn || wentDown) return false;
+    if (DataManager* data = Data(); data && data->isPaused) return false;
+    const float swing = engine::Random::Range(minDelta, maxDelta);
+    Spin(engine::Random::Range(0.0f, 1.0f) < 0.5f ? -swing : swing);
+    return true;
 }
 
 void PanelRad::RotateRad(float targetRotation) {

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Focusable.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,7 @@ class GameObject;
 // The wheel panel under a canvas: "PanelRad" with "Wheel", "Pointer", "Round", "Name", "Icon".
 engine::GameObject& BuildPanelRad(engine::GameObject& canvas);
 
-class PanelRad : public engine::Component {
+class PanelRad : public engine::Component, public engine::IKeyShortcut {
 public:
     engine::Event<int> onRadStopped;
 
@@ -73,6 +74,10 @@ public:
     void RotateRad(float targetRotation);
     engine::Task SlowDown(float time);
     void PlayAudio();
+    // Space or Enter spins the wheel with a random swing, as a drag would.
+    bool OnShortcutKey(engine::KeyCode key) override;
+    // Starts the spin with this many degrees per frame (negative: to the left).
+    void Spin(float degreesPerFrame);
 
     // The value under the pointer at a wheel angle (any angle; it is normalised).
     static int ValueAt(float angle);

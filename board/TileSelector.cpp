@@ -9,12 +9,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/DataManager.h"
 
 void TileSelector::Awake() {
-    if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Subscribe([this] { OnClick(); });
+    if (auto* button = GetComponent<engine::Button>()) {
+        click_ = button->onClick.Subscribe([this] { OnClick(); });
+        // The arrows go from tile to tile, not off to the panels.
+        button->arrowGroup = "tiles";
+    }
 }
 
 void TileSelector::Init(Tile& target, TurnManager& turns) {
@@ -22,6 +27,9 @@ void TileSelector::Init(Tile& target, TurnManager& turns) {
     if (!image) image = GetComponent<engine::Image>();
     tile = &target;
     turnManager = &turns;
+    // Keyboard play: the first selector of a turn takes the focus; the arrows choose among them.
+    engine::GameObject* focused = engine::FocusManager::focused();
+    if (!focused || !focused->GetComponent<TileSelector>()) engine::FocusManager::Offer(&gameObject());
     gameObject().SetName("Selector " + std::to_string(turns.GetTileIndex(&target)));
     if (auto* follow = GetComponent<MatchUIOnWorldTransform>()) {
         follow->target = &target.gameObject();

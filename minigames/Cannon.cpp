@@ -94,8 +94,34 @@ void Cannon::OnPause(bool isPaused) {
     if (slider) slider->SetInteractable(!isPaused && !fired_);
 }
 
+bool Cannon::Playable() {
+    return !fired_ && slider && !Paused() && slider->interactable();
+}
+
+void Cannon::Step(float direction) {
+    heldFor_ = 0;
+    if (steppedFrame_ == engine::Time::frameCount()) return;
+    steppedFrame_ = engine::Time::frameCount();
+    slider->SetValue(slider->value() + direction * keyStep);
+}
+
+bool Cannon::OnShortcutKey(engine::KeyCode key) {
+    using engine::KeyCode;
+    if (!Playable()) return false;
+    // The cannon takes its keys before the focus ring moves or presses something else.
+    if (key == KeyCode::Left || key == KeyCode::Right) {
+        Step(key == KeyCode::Left ? -1.0f : 1.0f);
+        return true;
+    }
+    if (key == KeyCode::Space || key == KeyCode::Return || key == KeyCode::KeypadEnter) {
+        Shoot();
+        return true;
+    }
+    return false;
+}
+
 void Cannon::Update() {
-    if (fired_ || !slider || Paused() || !slider->interactable()) return;
+    if (!Playable()) return;
     const bool left = engine::Input::GetKey(engine::KeyCode::Left);
     const bool right = engine::Input::GetKey(engine::KeyCode::Right);
     if (engine::Input::GetKeyDown(engine::KeyCode::Space) || engine::Input::GetKeyDown(engine::KeyCode::Return)) {
@@ -109,8 +135,7 @@ void Cannon::Update() {
     const float direction = left ? -1.0f : 1.0f;
     float turn = 0;
     if (engine::Input::GetKeyDown(left ? engine::KeyCode::Left : engine::KeyCode::Right)) {
-        turn = keyStep;
-        heldFor_ = 0;
+        Step(direction);
     } else {
         // Held past a short moment, the cannon keeps turning.
         heldFor_ += engine::Time::unscaledDeltaTime();

@@ -5,6 +5,7 @@
 // aimed at. One shot per visit: it fires the ball at the aimed target and,
 // one second later on the game's clock (a pause stops that second), hands the
 // aimed answer to the minigame's scoring.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Focusable.h"
 
 namespace engine {
 class Animator;
@@ -27,7 +29,8 @@ class Answer;
 class DataManager;
 class MinigameManager;
 
-class Cannon : public engine::Component {
+// On the keyboard the arrows turn it and Space or Enter fires, wherever the focus ring is.
+class Cannon : public engine::Component, public engine::IKeyShortcut {
 public:
     // ---- configured ----
     engine::Ref<engine::Slider> slider;  // value: the turn in degrees
@@ -55,6 +58,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    bool OnShortcutKey(engine::KeyCode key) override;
 
     void RotateCannon(float value);
     void UpdateButton(float value);
@@ -81,6 +85,9 @@ private:
     engine::Ref<Answer> currentAnswer_;
     bool fired_ = false;
     float waited_ = 0;
+    bool Playable();
+    void Step(float direction);
     float heldFor_ = 0;
+    std::uint64_t steppedFrame_ = 0;  // one arrow step a frame, whichever path saw the key first
     std::vector<engine::Subscription> subscriptions_;
 };

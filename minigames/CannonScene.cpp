@@ -141,6 +141,8 @@ void BuildCannonScene() {
     Slider& slider = W::MakeSlider(controlsNode, "Slider", P::Orange);
     W::Rect(slider.gameObject()).SetBox({0.5f, 1}, {-40, -40}, {720, 76});
     slider.SetRange(-kSliderRange, kSliderRange);
+    // The cannon's own arrow keys turn it; the ring stops at the fire button instead.
+    slider.focusable = false;
     // An aim, not an amount: no fill from the left, a big handle to hold.
     if (GameObject* fill = slider.gameObject().Find("Track/Fill Area/Fill"))
         fill->GetComponent<Image>()->SetColor(Color::Clear());

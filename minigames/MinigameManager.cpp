@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -206,7 +207,11 @@ bool MinigameManager::AnswerQuestion(Answer& answer) {
     if (!correct)
         if (Answer* right = RightAnswerControl()) Tint(*right, true);
     if (data && data->audioManager) data->audioManager->PlayEffectSound(correct ? rightAnswer : wrongAnswer, 0.5f);
-    if (continueButton) continueButton->SetActive(true);
+    if (continueButton) {
+        continueButton->SetActive(true);
+        // At the keyboard, Enter goes on at once.
+        engine::FocusManager::Offer(continueButton.get());
+    }
     if (continueButtonAnim) continueButtonAnim->SetTrigger("Show");
     onAnswered(correct);
     return true;

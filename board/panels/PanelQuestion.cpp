@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -157,6 +158,7 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
         }
         SetAnswersActive(true);
         SetInputAnswerActive(false);
+        if (!listAnswers.empty() && listAnswers[0]) engine::FocusManager::Offer(&listAnswers[0]->gameObject());
     }
 
     // Read-aloud for those who cannot read yet.
@@ -187,6 +189,7 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
     if (shownType_ == QuestionType::TEXTINPUT && inputField) {
         engine::EventSystem::SetSelected(nullptr);
         engine::EventSystem::SetSelected(&inputField->gameObject());
+        engine::FocusManager::Offer(&inputField->gameObject());
     }
     if (animator) animator->SetBool("Show", true);
     if (cardAnimator) cardAnimator->SetBool("Show", true);
@@ -220,7 +223,14 @@ void PanelQuestion::OnAnswerClick(Answer& answer) {
             }
     }
     PlayResult(isRight);
-    if (continueButton) continueButton->SetActive(true);
+    ShowContinue();
+}
+
+void PanelQuestion::ShowContinue() {
+    if (!continueButton) return;
+    continueButton->SetActive(true);
+    // At the keyboard, Enter goes on at once.
+    engine::FocusManager::Offer(continueButton.get());
 }
 
 void PanelQuestion::Mark(std::size_t index, bool right) {
@@ -256,7 +266,7 @@ void PanelQuestion::OnInputAnswerClick() {
     if (inputAnswerImage && data) inputAnswerImage->SetColor(isRight ? data->correctAnswerColor : data->wrongAnswerColor);
     if (!isRight && textCorrectInputAnswer) textCorrectInputAnswer->SetText(rightText);
     PlayResult(isRight);
-    if (continueButton) continueButton->SetActive(true);
+    ShowContinue();
 }
 
 void PanelQuestion::OnClickContinue() {

@@ -95,6 +95,8 @@ private:
     void SetAvailable(bool available);
     std::vector<engine::Ref<engine::Button>>& Buttons();
     void Mark(std::size_t index, bool right);
+    // "Verder" shows once answered (and takes the keyboard's focus).
+    void ShowContinue();
     void PlayResult(bool right);
     void LockCamera(bool lock);
 

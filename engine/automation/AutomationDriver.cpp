@@ -12,6 +12,7 @@
 #include "engine/automation/ObjectDescriber.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlKeys.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -278,7 +279,15 @@ json AutomationDriver::Key(const json& c) {
     } else {
         return Fail("key needs \"key\": a name such as \"Escape\", \"Return\", \"Backspace\" or a keycode");
     }
+    // "shift": true holds Shift around the key (Shift+Tab).
+    const bool shift = c.value("shift", false);
     InputEvent e;
+    if (shift) {
+        e.type = InputEvent::Type::KeyDown;
+        e.key = static_cast<int>(KeyCode::LeftShift);
+        Input::Push(e);
+        platform_.StepFrames(1);
+    }
     e.type = InputEvent::Type::KeyDown;
     e.key = key;
     Input::Push(e);
@@ -286,7 +295,20 @@ json AutomationDriver::Key(const json& c) {
     e.type = InputEvent::Type::KeyUp;
     Input::Push(e);
     platform_.StepFrames(1);
-    return json{{"ok", true}, {"key", key}};
+    if (shift) {
+        e.key = static_cast<int>(KeyCode::LeftShift);
+        Input::Push(e);
+        platform_.StepFrames(1);
+    }
+    json answer{{"ok", true}, {"key", key}};
+    AddFocus(answer);
+    return answer;
+}
+
+void AutomationDriver::AddFocus(json& answer) {
+    // Where the keyboard's focus is now, so a script can steer by it.
+    if (GameObject* focused = FocusManager::focused()) answer["focused"] = focused->Path();
+    answer["ring"] = FocusManager::ringVisible();
 }
 
 json AutomationDriver::WaitFor(const json& c) {
@@ -431,6 +453,11 @@ json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {
         return answer;
     }
     if (cmd == "key") return Key(c);
+    if (cmd == "focus") {
+        json answer{{"ok", true}};
+        AddFocus(answer);
+        return answer;
+    }
     if (cmd == "background" || cmd == "foreground") {
         PushPlain(cmd == "background" ? InputEvent::Type::Background : InputEvent::Type::Foreground);
         platform_.StepFrames(1);

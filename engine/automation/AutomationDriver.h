@@ -38,6 +38,7 @@ private:
     nlohmann::json Drag(const nlohmann::json& c);
     nlohmann::json Fingers(const nlohmann::json& c);
     nlohmann::json Key(const nlohmann::json& c);
+    static void AddFocus(nlohmann::json& answer);
     nlohmann::json WaitFor(const nlohmann::json& c);
     nlohmann::json Tree(const nlohmann::json& c);
     nlohmann::json LogLines(const nlohmann::json& c);

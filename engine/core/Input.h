@@ -46,6 +46,10 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // Marks a key press of this frame as handled: GetKeyDown answers false for it from now on.
+    static void UseKey(KeyCode key);
+    // Either Shift key held.
+    static bool ShiftHeld();
     // Escape (or the device's back key) pressed this frame.
     static bool BackPressed();
 

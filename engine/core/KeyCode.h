@@ -24,7 +24,10 @@ enum class KeyCode : std::int32_t {
     Left = (1 << 30) | 80,
     Down = (1 << 30) | 81,
     Up = (1 << 30) | 82,
+    F11 = (1 << 30) | 68,
     KeypadEnter = (1 << 30) | 88,
+    LeftShift = (1 << 30) | 225,
+    RightShift = (1 << 30) | 229,
     // The device's back key (Android); Escape on the desktop means the same.
     Back = (1 << 30) | 270,
 };

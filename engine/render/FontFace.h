@@ -24,11 +24,12 @@ public:
     virtual bool LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) = 0;
 
     // Opens the file at a size in pixels; bold is made from the regular face
-    // when the file is not a bold one. Characters the face lacks (emoji,
-    // symbols) are taken from the fallback file when one is given, on the
-    // same baseline. Null (logged) when the file cannot be opened.
+    // when the file is not a bold one. Characters the face lacks (other
+    // scripts, emoji, symbols) are taken from the first fallback file that
+    // has them, on the same baseline; right-to-left words (Hebrew, Arabic)
+    // are shaped and shown in their own order. Null (logged) when the file cannot be opened.
     static std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int size, bool bold,
-                                          const std::filesystem::path& fallback = {});
+                                          const std::vector<std::filesystem::path>& fallbacks = {});
 };
 
 } // namespace engine

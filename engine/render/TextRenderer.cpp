@@ -32,6 +32,11 @@ std::size_t Utf8Next(std::string_view s, std::size_t i) {
 const FontChoice kSymbols[] = {{"ancient-scripts", "Symbola_hint.ttf", "Symbola_hint.ttf"},
                                {"symbola", "Symbola.ttf", "Symbola.ttf"}};
 
+// Faces for the scripts a family may type in a name (fonts-noto-core).
+const FontChoice kScripts[] = {{"noto", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+                               {"noto", "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf"},
+                               {"noto", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"}};
+
 int LineWidth(FontFace* font, const std::string& text) { return text.empty() ? 0 : font->LineWidth(text); }
 
 std::string TrimRight(std::string s) {
@@ -70,6 +75,7 @@ void TextRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
     folders_ = std::move(folders);
     files_.clear();
     symbols_.reset();
+    fallbacks_.reset();
     cache_.clear();
     lru_.clear();
 }
@@ -116,17 +122,37 @@ std::filesystem::path TextRenderer::SymbolsFile() {
     return *symbols_;
 }
 
+std::vector<std::filesystem::path> TextRenderer::FallbackFiles() {
+    const auto symbols = SymbolsFile();
+    std::lock_guard lock(mutex_);
+    if (fallbacks_) return *fallbacks_;
+    fallbacks_.emplace();
+    std::error_code ec;
+    for (const auto& choice : kScripts)
+        for (const auto& root : folders_) {
+            const auto file = root / choice.folder / choice.regular;
+            if (std::filesystem::is_regular_file(file, ec)) {
+                fallbacks_->push_back(file);
+                break;
+            }
+        }
+    if (fallbacks_->empty())
+        Log::Info("TextRenderer: no Noto faces found (fonts-noto-core); Hebrew, Arabic and other scripts may show as boxes");
+    if (!symbols.empty()) fallbacks_->push_back(symbols);
+    return *fallbacks_;
+}
+
 FontFace* TextRenderer::Font(const TextStyle& style) {
     const auto file = FontFile(style.font, style.bold);
     if (file.empty()) return nullptr;
-    const auto symbols = SymbolsFile();
+    const auto fallbacks = FallbackFiles();
     const int size = std::clamp(style.size, 1, 1000);
     std::lock_guard lock(mutex_);
     const auto key = std::make_tuple(file.string(), style.bold, size);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     auto& font = fonts_[key];
-    font = FontFace::Open(file, size, style.bold, symbols);
+    font = FontFace::Open(file, size, style.bold, fallbacks);
     return font.get();
 }
 

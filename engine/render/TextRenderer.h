@@ -69,6 +69,10 @@ public:
     // The face that characters missing from a role's font come from (emoji
     // in a child's name); empty when none is installed.
     std::filesystem::path SymbolsFile();
+    // Every face that characters missing from the text faces are looked for
+    // in, in order: Noto Sans (Latin, Greek, Cyrillic), Noto Sans Hebrew and
+    // Arabic, then the symbols face; those installed.
+    std::vector<std::filesystem::path> FallbackFiles();
     std::size_t CacheSize() const;
     void ClearCache();
     // The cache keeps at most this many rendered texts (least recently used go first).
@@ -82,6 +86,7 @@ private:
     std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
     std::optional<std::filesystem::path> symbols_;
+    std::optional<std::vector<std::filesystem::path>> fallbacks_;
     // Null entries remember files that would not open.
     std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;
     std::list<std::pair<std::string, SpritePtr>> lru_;

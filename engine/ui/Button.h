@@ -12,6 +12,7 @@ public:
     void OnPointerClick(const PointerEventData& e) override;
     // A click from code (keyboard shortcuts, tests); ignored when not interactable.
     void Press();
+    void OnSubmit() override { Press(); }
     void Inspect(nlohmann::json& out) const override;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -158,6 +159,11 @@ void Canvas::Draw(Renderer& renderer) {
     auto enter = [&](const RectF& clip) { renderer.PushClip(clip); };
     auto leave = [&] { renderer.PopClip(); };
     Walk(gameObject(), root, true, visit, prune, enter, leave);
+    // The keyboard's ring over everything: the topmost canvas draws it last.
+    if (FocusManager::ringVisible()) {
+        const auto canvases = ActiveCanvases();
+        if (!canvases.empty() && canvases.front() == this) FocusManager::DrawRing(renderer, *this);
+    }
 }
 
 GameObject* Canvas::Raycast(glm::vec2 p) const {

@@ -16,6 +16,7 @@ class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    void OnSubmit() override { OnPointerClick({}); }
     Event<int> onValueChanged;
 
     // Look of the open list, in canvas units.

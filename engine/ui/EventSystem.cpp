@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusManager.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ void Press(Pointer& p, GameObject* hit) {
     p.data.eligibleForClick = true;
     p.data.dragging = false;
     EventSystem::SetSelected(FindHandler<ISelectHandler>(hit));
+    FocusManager::PointerPressed(hit);
     GameObject* down = FindHandler<IPointerDownHandler>(hit);
     p.click = FindHandler<IPointerClickHandler>(hit);
     p.press = down ? down : p.click.get();
@@ -158,6 +160,7 @@ void EventSystem::ProcessFrame() {
     if (s.lastFrame != ~std::uint64_t{0} && frame < s.lastFrame) {
         s.pointers.clear();
         s.selected = nullptr;
+        FocusManager::Reset();
     }
     s.lastFrame = frame;
 
@@ -177,6 +180,8 @@ void EventSystem::ProcessFrame() {
             return t.fingerId == kv.first && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         });
     });
+    // The keyboard's focus after the pointers, so a press this frame has moved it first.
+    FocusManager::ProcessFrame();
     if (!touches.empty()) return;
 
     Pointer& mouse = s.pointers[-1];
@@ -200,6 +205,7 @@ void EventSystem::Reset() {
     s.pointers.clear();
     s.selected = nullptr;
     s.lastFrame = ~std::uint64_t{0};
+    FocusManager::Reset();
 }
 
 } // namespace engine

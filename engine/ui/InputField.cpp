@@ -116,6 +116,22 @@ void InputField::OnPointerDown(const PointerEventData& e) {
     RefreshDisplay();
 }
 
+void InputField::OnFocusChanged(bool focused) {
+    Selectable::OnFocusChanged(focused);
+    if (focused && IsInteractable()) EventSystem::SetSelected(&gameObject());
+}
+
+bool InputField::OnFocusKey(KeyCode key) {
+    if (!focused_) return false;
+    // Left and Right move the caret, Space is a letter, Enter ends the editing (and the screen may read it).
+    return key == KeyCode::Left || key == KeyCode::Right || key == KeyCode::Space || key == KeyCode::Return ||
+           key == KeyCode::KeypadEnter;
+}
+
+void InputField::OnSubmit() {
+    if (IsInteractable()) EventSystem::SetSelected(&gameObject());
+}
+
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     focused_ = true;

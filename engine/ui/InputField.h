@@ -49,6 +49,10 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
     void Inspect(nlohmann::json& out) const override;
+    // The focus coming here starts editing; while editing the field keeps its own keys.
+    void OnFocusChanged(bool focused) override;
+    bool OnFocusKey(KeyCode key) override;
+    void OnSubmit() override;
 
 private:
     void Changed(bool notify);

@@ -58,9 +58,17 @@ void Selectable::OnPointerExit(const PointerEventData&) {
     RefreshVisuals();
 }
 
+bool Selectable::CanFocus() const { return focusable && isActiveAndEnabled() && IsInteractable(); }
+
+void Selectable::OnFocusChanged(bool focused) {
+    keyFocused_ = focused;
+    RefreshVisuals();
+}
+
 void Selectable::RefreshVisuals() {
     const bool on = IsInteractable();
-    const Color tint = !on ? disabledColor : pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor;
+    // The focused widget looks hovered as well as ringed.
+    const Color tint = !on ? disabledColor : pressed_ ? pressedColor : hovered_ || keyFocused_ ? highlightedColor : normalColor;
     if (Graphic* g = targetGraphic_.get()) g->SetStateTint(tint);
     const bool shrink = on && pressed_ && pressedScale != 1.0f;
     if (shrink == scaled_ || GetComponent<Animator>()) return;
@@ -70,6 +78,9 @@ void Selectable::RefreshVisuals() {
     }
 }
 
-void Selectable::Inspect(nlohmann::json& out) const { out["interactable"] = IsInteractable(); }
+void Selectable::Inspect(nlohmann::json& out) const {
+    out["interactable"] = IsInteractable();
+    if (keyFocused_) out["focused"] = true;
+}
 
 } // namespace engine

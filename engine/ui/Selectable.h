@@ -2,9 +2,12 @@
 // Base of the widgets a child presses: interactable (also through the canvas
 // groups above), a target graphic tinted for the normal, hovered, pressed and
 // disabled states, and press feedback (the widget shrinks a little while held).
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -15,8 +18,14 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
-                   public IPointerExitHandler {
+                   public IPointerExitHandler,
+                   public IFocusable {
 public:
+    // A stop for the keyboard's focus (Tab, arrows) while interactable.
+    bool focusable = true;
+    // The arrows stay among the widgets of this group (see IFocusable).
+    std::string arrowGroup;
+
     Color normalColor = Color::White();
     Color highlightedColor{245, 245, 245, 255};
     Color pressedColor{205, 205, 205, 255};
@@ -42,6 +51,12 @@ public:
     void OnPointerExit(const PointerEventData& e) override;
     void Inspect(nlohmann::json& out) const override;
 
+    bool CanFocus() const override;
+    void OnSubmit() override {}
+    void OnFocusChanged(bool focused) override;
+    std::string_view ArrowGroup() const override { return arrowGroup; }
+    bool hasKeyboardFocus() const { return keyFocused_; }
+
 protected:
     void RefreshVisuals();
 
@@ -50,6 +65,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     bool scaled_ = false;
+    bool keyFocused_ = false;
     Ref<Graphic> targetGraphic_;
 };
 

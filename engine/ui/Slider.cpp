@@ -101,6 +101,20 @@ void Slider::OnDrag(const PointerEventData& e) {
     SetValue(ValueAt(e.position));
 }
 
+bool Slider::OnFocusKey(KeyCode key) {
+    const bool vertical = Vertical();
+    int sign = 0;
+    if (!vertical && (key == KeyCode::Left || key == KeyCode::Right)) sign = key == KeyCode::Right ? 1 : -1;
+    if (vertical && (key == KeyCode::Up || key == KeyCode::Down)) sign = key == KeyCode::Up ? 1 : -1;
+    if (sign == 0) return false;
+    if (Reversed()) sign = -sign;
+    const float step = whole_ ? 1.0f : (max_ - min_) / 20.0f;
+    Set(value_ + static_cast<float>(sign) * step, true);
+    // As when a finger lets go: the screen stores the value now.
+    onPointerUp.Invoke(value_);
+    return true;
+}
+
 void Slider::OnPointerUp(const PointerEventData& e) {
     Selectable::OnPointerUp(e);
     if (!tracking_) return;

@@ -48,6 +48,8 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void Inspect(nlohmann::json& out) const override;
+    // The arrows along the slider move it a step (a twentieth, or one for whole numbers) and store it.
+    bool OnFocusKey(KeyCode key) override;
 
 private:
     void Set(float v, bool notify);

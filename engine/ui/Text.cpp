@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+float gSizeScale = 1.0f;
+
 HAlign HorizontalOf(TextAnchor a) {
     switch (static_cast<int>(a) % 3) {
     case 1: return HAlign::Center;
@@ -20,6 +22,15 @@ HAlign HorizontalOf(TextAnchor a) {
     }
 }
 } // namespace
+
+void Text::SetSizeScale(float scale) {
+    scale = std::clamp(scale, 0.5f, 3.0f);
+    if (scale == gSizeScale) return;
+    gSizeScale = scale;
+    Engine::RequestRedraw();
+}
+
+float Text::sizeScale() { return gSizeScale; }
 
 void Text::SetText(std::string text) {
     if (text != text_) {
@@ -73,26 +84,46 @@ TextStyle Text::StyleAt(int pixelSize) const {
 
 glm::vec2 Text::PreferredSize(float wrapWidth) const {
     if (text_.empty()) return {0, 0};
-    const int px = static_cast<int>(std::lround(fontSize_));
+    const int px = static_cast<int>(std::lround(fontSize_ * gSizeScale));
     const TextMetrics m = TextRenderer::Shared().Measure(text_, StyleAt(px), static_cast<int>(wrapWidth));
     return {static_cast<float>(m.width), static_cast<float>(m.height)};
 }
 
-int Text::FittedPixelSize(const RectF& rect, float scale) {
-    const int full = static_cast<int>(std::lround(fontSize_ * scale));
-    if (!bestFit_ || text_.empty()) return full;
-    if (rect.w == fitKeyW_ && rect.h == fitKeyH_ && scale == fitKeyScale_) return fitPixels_;
-    const int smallest = std::max(1, static_cast<int>(std::lround(minSize_ * scale)));
-    int px = full;
+bool Text::Fits(int pixelSize, const RectF& rect) const {
     auto& tr = TextRenderer::Shared();
-    while (px > smallest) {
-        const TextMetrics m = tr.Measure(text_, StyleAt(px), wrap_ ? static_cast<int>(rect.w) : 0);
-        if (static_cast<float>(m.width) <= rect.w + 0.5f && static_cast<float>(m.height) <= rect.h + 0.5f) break;
-        px = std::max(smallest, px - std::max(1, px / 12));
+    const TextStyle style = StyleAt(pixelSize);
+    const TextMetrics m = tr.Measure(text_, style, wrap_ ? static_cast<int>(rect.w) : 0);
+    if (static_cast<float>(m.width) > rect.w + 0.5f || static_cast<float>(m.height) > rect.h + 0.5f) return false;
+    if (!wrap_) return true;
+    // Wrapping cuts a word that is wider than the line; a long Dutch word shrinks the text instead.
+    std::size_t start = 0;
+    while (start < text_.size()) {
+        std::size_t end = text_.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text_.size();
+        if (end > start && static_cast<float>(tr.Measure(std::string_view(text_).substr(start, end - start), style).width) >
+                               rect.w + 0.5f)
+            return false;
+        start = end + 1;
     }
+    return true;
+}
+
+int Text::FittedPixelSize(const RectF& rect, float scale) const {
+    const int full = static_cast<int>(std::lround(fontSize_ * scale * gSizeScale));
+    // At the normal size a text is as the screen laid it out, unless it asked to be fitted.
+    const bool enlarged = gSizeScale > 1.0f;
+    if ((!bestFit_ && !enlarged) || text_.empty()) return full;
+    if (rect.w == fitKeyW_ && rect.h == fitKeyH_ && scale == fitKeyScale_ && gSizeScale == fitKeySizeScale_)
+        return fitPixels_;
+    // Bigger text gives way down to the normal size; best-fit texts down to their own minimum.
+    const float floor = bestFit_ ? std::min(minSize_, fontSize_) : fontSize_;
+    const int smallest = std::max(1, static_cast<int>(std::lround(floor * scale)));
+    int px = full;
+    while (px > smallest && !Fits(px, rect)) px = std::max(smallest, px - std::max(1, px / 12));
     fitKeyW_ = rect.w;
     fitKeyH_ = rect.h;
     fitKeyScale_ = scale;
+    fitKeySizeScale_ = gSizeScale;
     fitPixels_ = px;
     return px;
 }
@@ -105,7 +136,7 @@ int Text::CharacterIndexAt(float screenX) const {
     const float scale = rt->LocalToScreen().scale.x;
     const RectF rect = rt->ScreenRect();
     auto& tr = TextRenderer::Shared();
-    const TextStyle style = StyleAt(static_cast<int>(std::lround(fontSize_ * scale)));
+    const TextStyle style = StyleAt(FittedPixelSize(rect, scale));
     const float full = static_cast<float>(tr.Measure(text_, style).width);
     const float left = std::round(rect.x + (rect.w - full) * AlignmentFactors(alignment_).x);
     float before = 0;

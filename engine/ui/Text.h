@@ -3,6 +3,9 @@
 // canvas so it stays sharp), bold, alignment, wrapping at the rect's width,
 // and optional shrinking until it fits. The rendered picture is kept until
 // the text, the style or the scale changes.
+// Bigger text: SetSizeScale (1.25, 1.5) makes every text that much larger,
+// and then every text is fitted to its rect: it shrinks (never below its
+// size at 100 %) until its lines fit the height and no word is cut.
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -33,6 +36,10 @@ public:
     // Shrinks the font (down to minSize) until the text fits the rect.
     void SetBestFit(bool on, float minSize = 16);
 
+    // Every text's size factor (1, 1.25 or 1.5: the parents' "bigger text"); redraws all texts.
+    static void SetSizeScale(float scale);
+    static float sizeScale();
+
     // A caret before the character at this index (input fields); -1 for none.
     void SetCaret(int characterIndex, bool visible);
 
@@ -48,7 +55,9 @@ public:
 
 private:
     TextStyle StyleAt(int pixelSize) const;
-    int FittedPixelSize(const RectF& rect, float scale);
+    // The text's lines fit the rect's height and none of its words is wider than the rect.
+    bool Fits(int pixelSize, const RectF& rect) const;
+    int FittedPixelSize(const RectF& rect, float scale) const;
 
     std::string text_;
     std::string font_ = "body";
@@ -71,8 +80,8 @@ private:
     std::string renderedFont_;
     HAlign renderedAlign_ = HAlign::Left;
     // Best-fit result for a rect size and scale.
-    float fitKeyW_ = -1, fitKeyH_ = -1, fitKeyScale_ = -1;
-    int fitPixels_ = 0;
+    mutable float fitKeyW_ = -1, fitKeyH_ = -1, fitKeyScale_ = -1, fitKeySizeScale_ = -1;
+    mutable int fitPixels_ = 0;
 };
 
 } // namespace engine

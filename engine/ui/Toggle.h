@@ -24,6 +24,7 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(const PointerEventData& e) override;
+    void OnSubmit() override { OnPointerClick({}); }
     void OnDestroy() override;
     void Inspect(nlohmann::json& out) const override;
 

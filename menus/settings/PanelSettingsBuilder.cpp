@@ -21,6 +21,7 @@
 #include "widgets/ArtPalette.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PopupFrame.h"
+#include "menus/settings/TextSizeChoice.h"
 #include "widgets/WidgetArt.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/WidgetPalette.h"
@@ -32,13 +33,15 @@ namespace P = WidgetPalette;
 namespace {
 
 constexpr float kPad = 40;
-constexpr float kSoundsHeight = 190;
+// The switches in a row, the line about reading aloud below them.
+constexpr float kSoundsHeight = 236;
 constexpr float kGap = 24;
 // The course-mix bar in its own units, in which the slider's margin (50) counts too.
 constexpr float kBarWidth = 1000;
 constexpr float kBarHeight = 116;
 constexpr float kHandleHit = 96;
-constexpr float kSwitchWidth = 280;
+constexpr float kSwitchWidth = 270;
+constexpr float kTextSizeWidth = 400;
 
 // One app-wide switch: its title, the switch and the word for its state.
 Toggle& SoundSwitch(GameObject& parent, const std::string& name, const std::string& key, float left, Color color) {
@@ -71,12 +74,16 @@ void BuildSounds(GameObject& root, PanelSettings& panel) {
         &SoundSwitch(c, "Effects", "component_settings_soundeffects_title", kPad + kSwitchWidth, P::Teal);
     panel.toggleReadText =
         &SoundSwitch(c, "ReadText", "component_settings_sounds_read_title", kPad + 2 * kSwitchWidth, P::Purple);
+    // Bigger text for a child who needs it, beside the sound switches.
+    TextSizeChoice& textSize = BuildTextSizeChoice(c);
+    W::Rect(textSize.gameObject()).SetBox({0, 0}, {kPad + 3 * kSwitchWidth, 30}, {kTextSizeWidth, 130});
     Text& info = PopupFrame::Localized(c, "ReadInfo", "component_settings_sounds_read_info", 26, P::SoftInk);
     RectTransform& irt = W::Rect(info.gameObject());
     irt.SetAnchors({0, 0}, {1, 1});
     irt.SetPivot({0, 0});
-    irt.Stretch(kPad + 3 * kSwitchWidth, 30, kPad, 30);
+    irt.Stretch(kPad, 170, kPad, 14);
     info.SetAlignment(TextAnchor::MiddleLeft);
+    info.SetWrap(false);
     info.SetBestFit(true, 18);
 }
 

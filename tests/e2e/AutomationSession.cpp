@@ -12,6 +12,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -123,6 +124,16 @@ nlohmann::json AutomationSession::ReadAnswer() {
 void AutomationSession::CloseInput() {
     if (toChild_ >= 0) ::close(toChild_);
     toChild_ = -1;
+}
+
+bool AutomationSession::Until(const std::function<bool()>& pred, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (pred()) return true;
+        Send({{"cmd", "frames"}, {"n", 2}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return pred();
 }
 
 int AutomationSession::Finish() {

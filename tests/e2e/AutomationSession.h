@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     nlohmann::json ReadAnswer();
     // Ends the program's input here, without "quit" (Finish then waits for its end).
     void CloseInput();
+    // Runs frames until pred holds, giving the program's worker threads real
+    // time (the virtual clock alone does not wait for the database).
+    bool Until(const std::function<bool()>& pred, double seconds = 30);
     // Sends quit, closes the pipes and returns the exit status (-1 when killed).
     int Finish();
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -38,10 +39,35 @@ bool Invisible(Uint32 cp) {
     return (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2060 && cp <= 0x206F) ||
            (cp >= 0xE0000 && cp <= 0xE007F);
 }
+
+// The right-to-left script of a letter (null for every other character).
+const char* RightToLeftScript(Uint32 cp) {
+    if ((cp >= 0x0590 && cp <= 0x05FF) || (cp >= 0xFB1D && cp <= 0xFB4F)) return "Hebr";
+    if ((cp >= 0x0600 && cp <= 0x06FF) || (cp >= 0x0750 && cp <= 0x077F) || (cp >= 0x08A0 && cp <= 0x08FF) ||
+        (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+        return "Arab";
+    return nullptr;
+}
+
+// Letters and digits decide a run's direction; spaces and punctuation go with the run they are in.
+bool Neutral(Uint32 cp) { return cp < 0x80 && !std::isalnum(static_cast<int>(cp)); }
+
+// Letters of the scripts written left to right (Latin, Greek, Cyrillic and the
+// scripts of Asia); emoji, digits and punctuation are none.
+bool StrongLeftToRight(Uint32 cp) {
+    if (cp < 0x80) return std::isalpha(static_cast<int>(cp)) != 0;
+    return (cp >= 0xC0 && cp < 0x0590 && cp != 0xD7 && cp != 0xF7) || (cp >= 0x0900 && cp < 0x2000) ||
+           (cp >= 0x3040 && cp < 0xA000) || (cp >= 0xAC00 && cp < 0xD7B0);
+}
+
+void SetDirection(TTF_Font* font, const char* script) {
+    TTF_SetFontDirection(font, script ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, script ? script : "Latn");
+}
 } // namespace
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int size, bool bold,
-                                         const std::filesystem::path& fallback) {
+                                         const std::vector<std::filesystem::path>& fallbacks) {
     if (!StartTtf()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.string().c_str(), size);
     if (!font) {
@@ -49,56 +75,91 @@ std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int 
         return nullptr;
     }
     if (bold && file.filename().string().find("Bold") == std::string::npos) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    TTF_Font* symbols = nullptr;
-    if (!fallback.empty() && fallback != file) {
-        symbols = TTF_OpenFont(fallback.string().c_str(), size);
-        if (!symbols) Log::Error("TextRenderer: cannot open " + fallback.string() + ": " + TTF_GetError());
+    std::vector<TTF_Font*> faces;
+    for (const auto& fallback : fallbacks) {
+        if (fallback.empty() || fallback == file) continue;
+        if (TTF_Font* face = TTF_OpenFont(fallback.string().c_str(), size))
+            faces.push_back(face);
+        else
+            Log::Error("TextRenderer: cannot open " + fallback.string() + ": " + TTF_GetError());
     }
-    return std::make_unique<SdlFontFace>(font, symbols);
+    return std::make_unique<SdlFontFace>(font, std::move(faces));
 }
 
 SdlFontFace::~SdlFontFace() {
     TTF_CloseFont(font_);
-    if (fallback_) TTF_CloseFont(fallback_);
+    for (TTF_Font* face : fallbacks_) TTF_CloseFont(face);
 }
 
 std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) const {
     std::vector<Run> runs;
+    bool rightToLeft = false, leftToRight = false; // the strong letters the line has
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t length = 1;
         const Uint32 cp = Decode(utf8, i, length);
         TTF_Font* face = font_;
-        if (fallback_ && !TTF_GlyphIsProvided32(font_, cp)) {
-            if (TTF_GlyphIsProvided32(fallback_, cp))
-                face = fallback_;
-            else if (Invisible(cp))
-                face = nullptr;
+        if (!TTF_GlyphIsProvided32(font_, cp)) {
+            face = nullptr;
+            for (TTF_Font* fallback : fallbacks_)
+                if (TTF_GlyphIsProvided32(fallback, cp)) {
+                    face = fallback;
+                    break;
+                }
+            // No face has it: shaping marks draw nothing; anything else shows as the face's box.
+            if (!face && !Invisible(cp)) face = font_;
         }
+        const char* script = RightToLeftScript(cp);
+        const bool neutral = Neutral(cp);
+        rightToLeft = rightToLeft || script;
+        leftToRight = leftToRight || StrongLeftToRight(cp);
         if (face) {
-            if (runs.empty() || runs.back().font != face) runs.push_back({std::string(), face});
+            const bool joins = !runs.empty() && runs.back().font == face && (neutral || runs.back().script == script);
+            if (!joins) runs.push_back({std::string(), face, neutral && !runs.empty() ? runs.back().script : script});
             runs.back().text.append(utf8, i, length);
         }
         i += length;
     }
-    return runs;
+    // Only a line of right-to-left words alone (a name) is set from the right.
+    if (rightToLeft && !leftToRight) {
+        std::reverse(runs.begin(), runs.end());
+        return runs;
+    }
+    // In a left-to-right line ("سارة, jij bent aan de beurt!") the punctuation
+    // and spaces after a right-to-left word go with the line, not the word.
+    std::vector<Run> out;
+    for (Run& run : runs) {
+        std::size_t keep = run.text.size();
+        while (run.script && keep > 0 && Neutral(static_cast<unsigned char>(run.text[keep - 1]))) --keep;
+        std::string tail = run.text.substr(keep);
+        TTF_Font* face = run.font;
+        run.text.resize(keep);
+        if (!run.text.empty()) out.push_back(std::move(run));
+        if (!tail.empty()) out.push_back({std::move(tail), face, nullptr});
+    }
+    return out;
+}
+
+int SdlFontFace::RunWidth(const Run& run) {
+    SetDirection(run.font, run.script);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
+    if (run.script) SetDirection(run.font, nullptr);
+    return w;
 }
 
 int SdlFontFace::LineWidth(const std::string& utf8) {
     int total = 0;
-    for (const Run& run : Runs(utf8)) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
-        total += w;
-    }
+    for (const Run& run : Runs(utf8)) total += RunWidth(run);
     return total;
 }
 
 int SdlFontFace::LineSkip() { return TTF_FontLineSkip(font_); }
 
-bool SdlFontFace::Coverage(TTF_Font* font, const std::string& utf8, int& width, int& height,
-                           std::vector<std::uint8_t>& coverage) {
+bool SdlFontFace::Coverage(const Run& run, int& width, int& height, std::vector<std::uint8_t>& coverage) {
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
+    SetDirection(run.font, run.script);
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+    if (run.script) SetDirection(run.font, nullptr);
     if (!rendered) return false;
     SDL_Surface* line = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -119,9 +180,11 @@ bool SdlFontFace::Coverage(TTF_Font* font, const std::string& utf8, int& width, 
 bool SdlFontFace::LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) {
     const auto runs = Runs(utf8);
     if (runs.empty()) return false;
-    if (runs.size() == 1 && runs.front().font == font_) return Coverage(font_, runs.front().text, width, height, coverage);
+    if (runs.size() == 1 && runs.front().font == font_ && !runs.front().script)
+        return Coverage(runs.front(), width, height, coverage);
     // Each run drawn on its own and set beside the others on the face's baseline.
-    width = LineWidth(utf8);
+    width = 0;
+    for (const Run& run : runs) width += RunWidth(run);
     height = TTF_FontHeight(font_);
     if (width <= 0 || height <= 0) return false;
     coverage.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -130,7 +193,11 @@ bool SdlFontFace::LineCoverage(const std::string& utf8, int& width, int& height,
     std::vector<std::uint8_t> ink;
     for (const Run& run : runs) {
         int w = 0, h = 0;
-        if (!Coverage(run.font, run.text, w, h, ink)) continue;
+        const int runWidth = RunWidth(run);
+        if (!Coverage(run, w, h, ink)) {
+            x += runWidth;
+            continue;
+        }
         const int y = baseline - TTF_FontAscent(run.font);
         for (int row = 0; row < h; ++row) {
             const int ty = y + row;
@@ -142,8 +209,6 @@ bool SdlFontFace::LineCoverage(const std::string& utf8, int& width, int& height,
                                         static_cast<std::size_t>(col)]);
             }
         }
-        int runWidth = 0, runHeight = 0;
-        TTF_SizeUTF8(run.font, run.text.c_str(), &runWidth, &runHeight);
         x += runWidth;
     }
     return true;

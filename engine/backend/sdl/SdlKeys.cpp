@@ -20,6 +20,9 @@ static_assert(static_cast<int>(KeyCode::Left) == SDLK_LEFT);
 static_assert(static_cast<int>(KeyCode::Down) == SDLK_DOWN);
 static_assert(static_cast<int>(KeyCode::Up) == SDLK_UP);
 static_assert(static_cast<int>(KeyCode::KeypadEnter) == SDLK_KP_ENTER);
+static_assert(static_cast<int>(KeyCode::F11) == SDLK_F11);
+static_assert(static_cast<int>(KeyCode::LeftShift) == SDLK_LSHIFT);
+static_assert(static_cast<int>(KeyCode::RightShift) == SDLK_RSHIFT);
 static_assert(static_cast<int>(KeyCode::Back) == SDLK_AC_BACK);
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
 
 namespace engine {
 namespace {
@@ -61,12 +62,30 @@ bool SdlPlatform::Open(const Options& options) {
     }
     videoStarted_ = true;
     const std::string title = options.title.empty() ? Application::ProductName() : options.title;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    remember_ = options.remember;
+    auto& prefs = Preferences::Shared();
+    int width = options.width, height = options.height;
+    if (!options.sizeGiven && remember_ && prefs.HasKey(kWidthKey) && prefs.HasKey(kHeightKey)) {
+        width = prefs.GetInt(kWidthKey, width);
+        height = prefs.GetInt(kHeightKey, height);
+    }
+    // Never larger than the screen's usable area (a remembered size from a bigger monitor), never below the minimum.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    width = std::max(width, kMinWidth);
+    height = std::max(height, kMinHeight);
+    const bool fullscreen = options.fullscreen.value_or(remember_ && prefs.GetInt(kFullscreenKey, 0) != 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         Log::Error(std::string("SdlPlatform: cannot open a window: ") + SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     if (!options.icon.empty()) {
         const auto file = Application::AssetsPath() / options.icon;
         if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
@@ -184,6 +203,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& ev) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // F11 belongs to the window, whatever screen is showing.
+            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) SetFullscreen(!IsFullscreen());
             e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
             e.key = static_cast<int>(SdlKeys::FromSdl(ev.key.keysym.sym));
             Input::Push(e);
@@ -287,8 +308,41 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
     }
 }
 
+bool SdlPlatform::IsFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (!window_ || on == IsFullscreen()) return;
+    // The window's size is kept before it becomes the whole screen.
+    if (on) RememberWindow();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("SdlPlatform: cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    Log::Info(std::string("SdlPlatform: ") + (on ? "full screen" : "windowed"));
+    if (remember_) Preferences::Shared().SetInt(kFullscreenKey, on ? 1 : 0);
+    PushResize();
+}
+
+void SdlPlatform::RememberWindow() {
+    if (!window_ || !remember_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    auto& prefs = Preferences::Shared();
+    prefs.SetInt(kFullscreenKey, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP ? 1 : 0);
+    // A maximised or full-screen window says nothing about the size wanted next time.
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < kMinWidth || h < kMinHeight) return;
+    prefs.SetInt(kWidthKey, w);
+    prefs.SetInt(kHeightKey, h);
+}
+
 int SdlPlatform::Run() {
     Loop(std::nullopt);
+    // Kept once at the end rather than on every step of a resize drag.
+    RememberWindow();
     Log::Info("SdlPlatform: " + StatsLine());
     return 0;
 }

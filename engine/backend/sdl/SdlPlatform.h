@@ -4,7 +4,10 @@
 // when something on screen changed, so a still window costs next to no CPU;
 // between frames the loop blocks on the event queue), minimise/restore as
 // background/foreground (no frames while in the background), and sound
-// through SDL_mixer when a device opens.
+// through SDL_mixer when a device opens. The window is resizable (the
+// canvases follow), F11 toggles full screen, and its size and full-screen
+// state are kept as preferences for the next run. High-DPI: the renderer
+// draws at the drawable size, so text is rendered at the real pixel size.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +29,12 @@ public:
         // assets root; none when empty or missing.
         std::string icon;
         int width = 1280, height = 800;
+        // True when width and height were asked for; otherwise the remembered size wins.
+        bool sizeGiven = false;
+        // Start full screen (true) or in a window (false); unset: as last time.
+        std::optional<bool> fullscreen;
+        // Keep the size and full-screen state in the preferences.
+        bool remember = true;
         bool audio = true;
     };
     struct Stats {
@@ -61,11 +70,22 @@ public:
 
     // Translates one SDL event into engine input; public so that tests can feed events.
     void HandleEvent(const SDL_Event& event);
+    // Full screen on the desktop's resolution, or back to the window (F11).
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    // The preference keys of the remembered window.
+    static constexpr const char* kWidthKey = "WindowWidth";
+    static constexpr const char* kHeightKey = "WindowHeight";
+    static constexpr const char* kFullscreenKey = "WindowFullscreen";
+    // The smallest window the screens are laid out for.
+    static constexpr int kMinWidth = 800, kMinHeight = 480;
 
 private:
     void Loop(std::optional<double> limitSeconds);
     void StepFrame(double now);
     void PushResize();
+    // Stores the window's size (when it is a normal window) and full-screen state.
+    void RememberWindow();
     // Window points (SDL's mouse coordinates) to renderer pixels.
     float ScaleX() const;
     float ScaleY() const;
@@ -76,6 +96,7 @@ private:
     bool background_ = false;
     std::optional<std::int64_t> primaryFinger_; // the finger that also drives the primary pointer
     bool mouseHeld_ = false;
+    bool remember_ = true;
     double lastFrame_ = 0;
     Stats stats_;
 };

@@ -1,7 +1,10 @@
-// Characters the text faces lack (emoji in a child's name) come from the
-// symbols face instead of showing as boxes.
+// Characters the text faces lack (emoji, other scripts in a child's name)
+// come from a fallback face instead of showing as boxes; Hebrew and Arabic
+// are shown right to left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/render/TextRenderer.h"
@@ -37,6 +40,41 @@ TEST(TextFallback, EmojiComeFromTheSymbolsFaceAndShapingMarksDrawNothing) {
         EXPECT_EQ(text.Measure("ster\xEF\xB8\x8F", style).width, text.Measure("ster", style).width);
         EXPECT_EQ(text.Measure("a\xE2\x80\x8D" "b", style).width, text.Measure("ab", style).width);
     }
+}
+
+// How far the columns [from, from + width) of a picture are from the whole of another (alpha only).
+long Distance(const SpritePtr& line, int from, const SpritePtr& letter) {
+    long total = 0;
+    for (int y = 0; y < std::min(line->height, letter->height); ++y)
+        for (int x = 0; x < letter->width && from + x < line->width; ++x)
+            total += std::abs(int(line->Pixels()[(y * line->width + from + x) * 4 + 3]) -
+                              int(letter->Pixels()[(y * letter->width + x) * 4 + 3]));
+    return total;
+}
+
+TEST(TextFallback, OtherScriptsAreDrawnAndRightToLeftNamesKeepTheirOrder) {
+    auto& text = TextRenderer::Shared();
+    if (text.FallbackFiles().size() < 2) GTEST_SKIP() << "no Noto faces installed (fonts-noto-core)";
+    TextStyle style;
+    style.font = "title";
+    style.size = 40;
+    const auto box = Pixels(text.Render("\xF4\x8F\xBF\xBD", style));
+    // Cyrillic (missing from the title face), Hebrew and Arabic letters are not the box.
+    for (const char* letter : {"\xD0\x96", "\xD7\xA9", "\xD8\xB4"}) {
+        SCOPED_TRACE(letter);
+        EXPECT_NE(Pixels(text.Render(letter, style)), box);
+    }
+    // Alef then bet, read from the right: bet stands at the left end of the picture.
+    const auto alef = text.Render("\xD7\x90", style);
+    const auto bet = text.Render("\xD7\x91", style);
+    const auto word = text.Render("\xD7\x90\xD7\x91", style);
+    ASSERT_TRUE(alef && bet && word);
+    EXPECT_LT(Distance(word, 0, bet), Distance(word, 0, alef));
+    EXPECT_LT(Distance(word, word->width - alef->width, alef), Distance(word, word->width - bet->width, bet));
+    // In a Dutch line the name stays where it was typed: at the start, on the left.
+    const auto line = text.Render("\xD7\x90\xD7\x91, jij bent aan de beurt!", style);
+    ASSERT_TRUE(line);
+    EXPECT_LT(Distance(line, 0, word), Distance(line, line->width - word->width, word));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // where solid, round at the corners, and no seams where a stretched picture's
 // pieces meet (a software renderer draws triangles with gaps between them).
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -141,4 +143,51 @@ TEST_F(Draw, TextShowsInItsRectAndGoesWithItsGroup) {
     for (int y = 40; y < 160; ++y)
         for (int x = 40; x < 600; ++x) shown += hidden.At(x, y) == kClear ? 0 : 1;
     EXPECT_EQ(shown, 0);
+}
+
+// The parents' bigger text: a short text grows by half, and texts that fit
+// their rect at the normal size but would then overflow it (a long Dutch
+// word, a wrapped sentence) shrink or wrap until they fit again.
+TEST_F(Draw, BiggerTextGrowsAndStaysInsideItsRect) {
+    struct Case {
+        const char* text;
+        RectF rect;
+    };
+    const Case cases[] = {
+        {"Ja", {40, 40, 300, 120}},
+        {"Verkeersveiligheidsdiploma", {20, 40, 600, 70}},
+        {"Wereldori\u00ebntatie voor de kinderen van het vierde leerjaar", {20, 40, 600, 130}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameObject& o = GameObject::Create("Label", canvas);
+        o.AddComponent<RectTransform>().SetBox({0, 0}, {c.rect.x, c.rect.y}, {c.rect.w, c.rect.h});
+        auto& text = o.AddComponent<Text>();
+        text.SetText(c.text);
+        text.SetFontSize(40);
+        text.SetColor(Color::White());
+        text.SetAlignment(TextAnchor::MiddleCenter);
+        int heights[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            Text::SetSizeScale(i == 0 ? 1.0f : 1.5f);
+            const PixelImage image = Frame();
+            int top = 360, bottom = -1, outside = 0;
+            for (int y = 0; y < 360; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    if (image.At(x, y) == kClear) continue;
+                    const bool in = x >= c.rect.x && x < c.rect.x + c.rect.w && y >= c.rect.y && y < c.rect.y + c.rect.h;
+                    if (!in) ++outside;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            EXPECT_EQ(outside, 0) << "at " << (i == 0 ? 100 : 150) << " %";
+            heights[i] = bottom - top;
+        }
+        Text::SetSizeScale(1.0f);
+        if (std::string(c.text) == "Ja") {
+            EXPECT_GT(heights[1], heights[0] * 13 / 10) << "a short text grows";
+        }
+        GameObject::Destroy(&o);
+        Frames(1);
+    }
 }
