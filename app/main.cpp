@@ -11,9 +11,11 @@
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
+#include "core/GameSettings.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -104,6 +106,14 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     options.width = cl.width;
     options.height = cl.height;
     options.icon = "Sprites/sprite_app_icon.png";
+    // "auto" (the default), "software" or "opengl": see README, Renderer.
+    if (const auto choice = GameSettings::Get("VERAPOLO_RENDERER", "renderer")) {
+        bool known = false;
+        options.renderer = engine::SdlRenderer::ParseChoice(*choice, known);
+        if (!known)
+            engine::Log::Error("Settings: renderer \"" + choice->substr(0, 40) +
+                               "\" is not auto, software or opengl; the renderer is chosen as for auto");
+    }
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;

@@ -79,6 +79,10 @@ public:
     // The pixels of the current drawing target. Offscreen: any time (the last
     // frame stays). Window: call between BeginFrame and EndFrame.
     virtual PixelImage ReadPixels() const = 0;
+    // Frees what the last drawn frame did not use (pictures of a screen that
+    // was left, decoded pixels a texture already holds); called when the
+    // screen goes still. Drawing the same picture again makes it anew.
+    virtual void ReleaseUnused() {}
     bool SavePNG(const std::filesystem::path& path) const;
 
     // Unique per renderer (and per offscreen size): what a picture keeps for a

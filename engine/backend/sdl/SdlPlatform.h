@@ -1,15 +1,19 @@
 #pragma once
 // The desktop loop: an SDL window with its renderer, SDL events turned into
-// engine input, frames at the engine's target frame rate (the engine draws only
-// when something on screen changed, so a still window costs next to no CPU;
-// between frames the loop blocks on the event queue), minimise/restore as
-// background/foreground (no frames while in the background), and sound
-// through SDL_mixer when a device opens.
+// engine input, frames at the engine's target frame rate while something
+// moves, changes, is due or was posted (the engine draws only when something
+// on screen changed), minimise/restore as background/foreground (no frames
+// while in the background), and sound through SDL_mixer when a device opens.
+// A still screen runs no frames at all: the loop sleeps in SDL's event queue
+// until the next input event, the first timed task, or a wake-up from another
+// thread (Engine::Wake: a job's result, a web answer), and the renderer frees
+// what the still picture does not need.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
@@ -27,6 +31,7 @@ public:
         std::string icon;
         int width = 1280, height = 800;
         bool audio = true;
+        SdlRenderer::Choice renderer = SdlRenderer::Choice::Auto;
     };
     struct Stats {
         std::uint64_t frames = 0;      // Engine::Step calls
@@ -35,6 +40,7 @@ public:
         double drawnStepSeconds = 0;   // of that, in frames that drew
         double maxStepSeconds = 0;
         double runSeconds = 0;         // wall time inside Run/RunFor
+        double stillSeconds = 0;       // of that, asleep with nothing to do
     };
 
     SdlPlatform() = default;
@@ -61,7 +67,7 @@ public:
 
 private:
     void Loop(std::optional<double> limitSeconds);
-    void StepFrame(double now);
+    void StepFrame(double now, double idleSeconds);
     void PushResize();
     // Window points (SDL's mouse coordinates) to renderer pixels.
     float ScaleX() const;
@@ -74,6 +80,7 @@ private:
     std::optional<std::int64_t> primaryFinger_; // the finger that also drives the primary pointer
     bool mouseHeld_ = false;
     double lastFrame_ = 0;
+    std::uint32_t wakeEvent_ = 0; // SDL's user event that interrupts the sleep
     Stats stats_;
 };
 
