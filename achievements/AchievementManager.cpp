@@ -2,58 +2,42 @@
 
 #include <algorithm>
 
+#include "core/AchievementTable.h"
 #include "core/Player.h"
 #include "core/PlayerScore.h"
 #include "store/DBManager.h"
 
 namespace {
-// Only the highest tier reached counts: {threshold, code}, highest first.
-struct Tier {
-    int atLeast;
-    AchievementCode code;
-};
-
-void AddHighest(std::vector<AchievementCode>& out, int value, std::initializer_list<Tier> tiers) {
-    for (const Tier& t : tiers) {
-        if (value >= t.atLeast) {
-            out.push_back(t.code);
-            return;
-        }
-    }
+// The codes of one kind (and course) whose threshold the value reaches,
+// highest threshold first.
+std::vector<AchievementCode> Reached(AchievementKind kind, int value, QuestionCourse course = QuestionCourse::Math) {
+    std::vector<const AchievementRule*> rules;
+    for (const auto& rule : kAchievementTable)
+        if (rule.kind == kind && (kind != AchievementKind::Course || rule.course == course) && value >= rule.threshold)
+            rules.push_back(&rule);
+    std::stable_sort(rules.begin(), rules.end(),
+                     [](const AchievementRule* a, const AchievementRule* b) { return a->threshold > b->threshold; });
+    std::vector<AchievementCode> codes;
+    for (const auto* rule : rules) codes.push_back(rule->code);
+    return codes;
 }
 
-void AddCourse(std::vector<AchievementCode>& out, QuestionCourse course, int correct) {
-    using C = AchievementCode;
-    switch (course) {
-    case QuestionCourse::Math:
-        AddHighest(out, correct, {{30, C::Math30Questions}, {20, C::Math20Questions}, {10, C::Math10Questions}});
-        break;
-    case QuestionCourse::Language:
-        AddHighest(out, correct,
-                   {{30, C::Language30Questions}, {20, C::Language20Questions}, {10, C::Language10Questions}});
-        break;
-    case QuestionCourse::WO:
-        AddHighest(out, correct,
-                   {{30, C::Science30Questions}, {20, C::Science20Questions}, {10, C::Science10Questions}});
-        break;
-    case QuestionCourse::French:
-        AddHighest(out, correct, {{30, C::French30Questions}, {20, C::French20Questions}, {10, C::French10Questions}});
-        break;
-    }
+// Only the highest tier reached counts.
+void AddHighest(std::vector<AchievementCode>& out, const std::vector<AchievementCode>& reached) {
+    if (!reached.empty()) out.push_back(reached.front());
 }
 } // namespace
 
 std::vector<AchievementCode> AchievementManager::Qualifying(const Player& player, int score) {
-    using C = AchievementCode;
+    using K = AchievementKind;
     std::vector<AchievementCode> earned;
-    AddHighest(earned, player.numberOfTimesWon, {{10, C::Won10Times}, {5, C::Won5Times}, {3, C::Won3Times}});
+    AddHighest(earned, Reached(K::Wins, player.numberOfTimesWon));
     for (const auto& stat : player.statistics)
-        AddCourse(earned, stat.questionCourse, stat.numberOfCorrectlyAnsweredQuestions);
-    AddHighest(earned, player.numberOfGamesPlayed,
-               {{20, C::Played20Games}, {15, C::Played15Games}, {10, C::Played10Games}, {5, C::Played5Games}});
-    if (score >= 50) earned.push_back(C::Points50InGame);
-    if (score >= 40) earned.push_back(C::Points40InGame);
-    AddHighest(earned, player.differentDaysPlayed, {{15, C::Played15Days}, {10, C::Played10Days}, {5, C::Played5Days}});
+        AddHighest(earned, Reached(K::Course, stat.numberOfCorrectlyAnsweredQuestions, stat.questionCourse));
+    AddHighest(earned, Reached(K::Games, player.numberOfGamesPlayed));
+    // Points: every step reached counts, the highest first.
+    for (const AchievementCode code : Reached(K::Points, score)) earned.push_back(code);
+    AddHighest(earned, Reached(K::Days, player.differentDaysPlayed));
     return earned;
 }
 

@@ -106,9 +106,16 @@ void AudioManager::OnSceneLoad(const std::string& sceneName) {
 }
 
 void AudioManager::FadeMusic(float target1, float target2, float fadeLength) {
+    // A fade asked for from outside sets new volumes: no voice clip's duck
+    // is to be undone any more.
+    ducked_ = false;
+    StartFade(target1, target2, fadeLength, false);
+}
+
+void AudioManager::StartFade(float target1, float target2, float fadeLength, bool endsDuck) {
     AmbientCheck();
     StopTask(fade_);
-    fade_ = StartTask(MusicFade(target1, target2, fadeLength));
+    fade_ = StartTask(MusicFade(target1, target2, fadeLength, endsDuck));
 }
 
 void AudioManager::SetAmbientVolumes(float v1, float v2) {
@@ -118,7 +125,7 @@ void AudioManager::SetAmbientVolumes(float v1, float v2) {
     currentAmbient2Volume = v2;
 }
 
-engine::Task AudioManager::MusicFade(float target1, float target2, float fadeLength) {
+engine::Task AudioManager::MusicFade(float target1, float target2, float fadeLength, bool endsDuck) {
     // Each step starts from the current volume, so the volume nears its
     // target fast at first and then slower; ambient 1 decides the end.
     bool failed = false;
@@ -140,6 +147,9 @@ engine::Task AudioManager::MusicFade(float target1, float target2, float fadeLen
     }
     if (failed) AmbientCheck();
     if (ambient1_ && ambient2_) SetAmbientVolumes(target1, target2);
+    // Only a fade back that reached its end undoes the duck; one cut short by
+    // the next clip leaves it standing.
+    if (endsDuck) ducked_ = false;
 }
 
 void AudioManager::MusicFadeDelayed(float delay, float target1, float target2, float fadeLength) {
@@ -148,7 +158,7 @@ void AudioManager::MusicFadeDelayed(float delay, float target1, float target2, f
 
 engine::Task AudioManager::MusicFadeDelayedTask(float delay, float target1, float target2, float fadeLength) {
     co_await engine::WaitForSeconds{delay};
-    FadeMusic(target1, target2, fadeLength);
+    StartFade(target1, target2, fadeLength, true);
 }
 
 void AudioManager::SetAmbient2Sound(const engine::AudioClipPtr& clip) {
@@ -182,15 +192,16 @@ void AudioManager::PlayEffectSoundOneShot(const engine::AudioClipPtr& clip, floa
 }
 
 void AudioManager::PlayTextSound(const engine::AudioClipPtr& clip) {
-    if (restore_.IsRunning()) {
-        // Still ducked from the previous clip: keep the volumes recorded then.
-        StopTask(restore_);
-    } else {
+    StopTask(restore_);
+    if (!ducked_) {
         AmbientCheck();
         previousAmient1Volume = ambient1_->volume();
         previousAmient2Volume = ambient2_->volume();
+        ducked_ = true;
     }
-    FadeMusic(0, 0, 0.5f);
+    // Still ducked from an earlier clip, its fade back perhaps begun: the
+    // volumes recorded then stay the ones to return to, never a faded one.
+    StartFade(0, 0, 0.5f, false);
     EnsureSources();
     text_->SetClip(clip);
     text_->Play();

@@ -1,7 +1,9 @@
 #pragma once
 // Plays all sound: two looping background tracks faded per scene, button
 // clicks, effects and the read-aloud voice clips. While a voice clip plays
-// the music is ducked and faded back afterwards. Music and effects can be
+// the music is ducked and faded back afterwards, to the volumes from before
+// the first clip of a run of clips (also when a clip starts while the music
+// is fading back). Music and effects can be
 // muted; the choice is kept in the preferences "Music" and "SoundEffects".
 #include <string>
 #include <vector>
@@ -65,7 +67,8 @@ public:
     static constexpr const char* kMusicKey = "Music";
 
 private:
-    engine::Task MusicFade(float target1, float target2, float fadeLength);
+    engine::Task MusicFade(float target1, float target2, float fadeLength, bool endsDuck);
+    void StartFade(float target1, float target2, float fadeLength, bool endsDuck);
     engine::Task MusicFadeDelayedTask(float delay, float target1, float target2, float fadeLength);
     void EnsureSources();
     void SetAmbientVolumes(float v1, float v2);
@@ -76,6 +79,9 @@ private:
     float currentAmbient2Volume = 0.5f;
     float previousAmient1Volume = 0;
     float previousAmient2Volume = 0;
+    // From a voice clip's duck until its fade back has reached the recorded
+    // volumes: a fade back in progress still counts as ducked.
+    bool ducked_ = false;
     engine::TaskHandle fade_;
     engine::TaskHandle restore_;
     engine::Subscription sceneLoaded_;

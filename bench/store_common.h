@@ -29,7 +29,10 @@ namespace storebench {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class Registry : public engine::Component, public PlayerRegistry {};
+class Registry : public engine::Component, public PlayerRegistry {
+public:
+    std::weak_ptr<void> LifeToken() const override { return engine::Component::LifeToken(); }
+};
 
 struct Percentiles {
     double p50 = 0, p99 = 0, max = 0;
@@ -54,6 +57,7 @@ public:
         auto& host = engine::GameObject::Create("Central");
         registry = &host.AddComponent<Registry>();
         db = &host.AddComponent<DBManager>();
+        db->playerRegistry = registry;
         PumpUntil([&] { return db->setupState == DBManager::SetupState::Done ||
                                db->setupState == DBManager::SetupState::Failed; });
         if (db->setupState != DBManager::SetupState::Done) {

@@ -1,6 +1,8 @@
 // Draw latency: GetQuestionOfTypeWithGradeAndCourseId until OnAnswersLoaded
 // on the main thread, for banks of 1,000 / 10,000 / 100,000 questions spread
-// over every grade and course, with and without the indexes.
+// over every grade and course, with and without the indexes. The first two
+// draws per worker (opening its connection, preparing its statements) are
+// left out of the percentiles and shown apart as "warm-up max".
 //   bench_store_draw [draws per case, default 300]
 #include <cstdlib>
 
@@ -26,7 +28,8 @@ std::vector<BankQuestion> MakeBank(int size) {
 
 int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::atoi(argv[1]) : 300;
-    std::printf("%-8s %-8s %10s %10s %10s %12s\n", "bank", "indexes", "p50 ms", "p99 ms", "max ms", "pool query ms");
+    std::printf("%-8s %-8s %10s %10s %10s %12s %14s\n", "bank", "indexes", "p50 ms", "p99 ms", "max ms", "pool query ms",
+                "warm-up max ms");
     for (int size : {1000, 10000, 100000}) {
         const fs::path root = TempRoot("draw");
         QuestionBank::BuildDatabase(MakeBank(size), ShippedPath(root));
@@ -35,7 +38,7 @@ int main(int argc, char** argv) {
             fs::remove(root / "data" / "verapolo.sqlite", ec);
             fs::remove(root / "data" / "verapolo.sqlite-wal", ec);
             fs::remove(root / "data" / "verapolo.sqlite-shm", ec);
-            std::vector<double> latencies;
+            std::vector<double> latencies, coldLatencies;
             double queryMs = 0;
             {
                 Store store(root);
@@ -46,7 +49,10 @@ int main(int argc, char** argv) {
                 }
                 bool answered = false;
                 auto sub = store.db->OnAnswersLoaded.Subscribe([&](const std::vector<AnswerData>&) { answered = true; });
-                for (int i = 0; i < draws; ++i) {
+                // The first draws also open each worker's connection and
+                // prepare its statements; they are reported apart.
+                const int warmUp = 2 * static_cast<int>(engine::ThreadPool::Shared().Size());
+                for (int i = 0; i < warmUp + draws; ++i) {
                     const auto type = static_cast<QuestionType>(1 + i % 5);
                     const auto grade = static_cast<QuestionGrade>(i % 8);
                     const auto course = static_cast<QuestionCourse>((i / 8) % 4);
@@ -61,7 +67,7 @@ int main(int argc, char** argv) {
                         }
                         return answered;
                     });
-                    latencies.push_back(Ms(Clock::now() - start));
+                    (i < warmUp ? coldLatencies : latencies).push_back(Ms(Clock::now() - start));
                     Store::PumpUntil([&] { return store.db->threadCounter.load() == 0; });  // the stamp too
                 }
                 // The pool query alone, on one connection.
@@ -79,7 +85,9 @@ int main(int argc, char** argv) {
                 queryMs = Ms(Clock::now() - start) / 50.0;
             }
             const auto p = Of(latencies);
-            std::printf("%-8d %-8s %10.3f %10.3f %10.3f %12.3f\n", size, indexed ? "yes" : "no", p.p50, p.p99, p.max, queryMs);
+            const auto cold = Of(coldLatencies);
+            std::printf("%-8d %-8s %10.3f %10.3f %10.3f %12.3f %14.3f\n", size, indexed ? "yes" : "no", p.p50, p.p99, p.max,
+                        queryMs, cold.max);
             std::fflush(stdout);
         }
         std::error_code ec;

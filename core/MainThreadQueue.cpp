@@ -13,8 +13,9 @@ void MainThreadQueue::Post(Action action) {
 }
 
 void MainThreadQueue::RunBatch(std::vector<Action>& batch) {
-    if (noActionQueueToExecuteUpdateFunc_.load(std::memory_order_acquire)) return;
+    // What an action holds (a job's ticket, its result) goes with it, run or dropped.
     batch.clear();
+    if (noActionQueueToExecuteUpdateFunc_.load(std::memory_order_acquire)) return;
     {
         std::lock_guard guard(lock_);
         batch.insert(batch.end(), std::make_move_iterator(actionQueuesUpdateFunc_.begin()),
@@ -22,7 +23,13 @@ void MainThreadQueue::RunBatch(std::vector<Action>& batch) {
         actionQueuesUpdateFunc_.clear();
         noActionQueueToExecuteUpdateFunc_.store(true, std::memory_order_release);
     }
-    for (std::size_t i = 0; i < batch.size(); ++i) batch[i]();
+    try {
+        for (std::size_t i = 0; i < batch.size(); ++i) batch[i]();
+    } catch (...) {
+        batch.clear();
+        throw;
+    }
+    batch.clear();
 }
 
 std::size_t MainThreadQueue::PendingCount() const {

@@ -19,7 +19,9 @@ public:
     // batch (cleared first, so its storage is reused) and runs it in order.
     // Actions posted meanwhile wait for the next run. An action that throws
     // ends the run: the rest of its batch is dropped, the pending queue is not
-    // touched, and the exception goes to the caller.
+    // touched, and the exception goes to the caller. The batch is empty again
+    // when the run ends, so whatever its actions captured is released then,
+    // whether they ran or were dropped.
     void RunBatch(std::vector<Action>& batch);
 
     // True when nothing is known to be pending (no lock taken).

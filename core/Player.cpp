@@ -20,8 +20,7 @@ void Player::SetSprite(std::shared_ptr<engine::Sprite> picture) {
 }
 
 bool Player::HasFrench() const {
-    return playerGrade == QuestionGrade::Vijfde || playerGrade == QuestionGrade::Zesde ||
-           playerGrade == QuestionGrade::Ouder;
+    return GradeHasFrench(playerGrade);
 }
 
 std::vector<int> Player::GetPercentagesOfSettings() const {

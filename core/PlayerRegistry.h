@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "core/AchievementData.h"
@@ -9,6 +10,9 @@
 class PlayerRegistry {
 public:
     virtual ~PlayerRegistry() = default;
+    // Its owner's life token, so that an engine::Ref<PlayerRegistry> reads as
+    // empty once the owner is destroyed.
+    virtual std::weak_ptr<void> LifeToken() const = 0;
 
     std::vector<PlayerPtr> playersAll;
     std::vector<AchievementDataPtr> achievementDatas;

@@ -35,7 +35,7 @@ void CanvasStart::OnDestroy() {
 
 engine::Task CanvasStart::LoadWhenIdle() {
     DataManager* data = Manager();
-    DBManager* db = data ? data->dbManager : nullptr;
+    DBManager* db = data ? data->dbManager.get() : nullptr;
     if (!db) {
         engine::Log::Error("CATCH : CanvasStart - Start : no game-state manager; the start screen is shown");
         Reveal();

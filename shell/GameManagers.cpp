@@ -15,6 +15,7 @@
 #include "shell/PauseGame.h"
 #include "shell/QualityManager.h"
 #include "state/DataManager.h"
+#include "widgets/ArtPalette.h"
 #include "store/DBManager.h"
 
 namespace {
@@ -50,9 +51,10 @@ void ConfigureDataManager(DataManager& data) {
         data.achievementEnabledSprites.push_back(SpriteIfPresent(present, name));
         data.achievementDisabledSprites.push_back(SpriteIfPresent(present, name + "_off"));
     }
-    data.defaultAnswerColor = engine::Color::White();
-    data.correctAnswerColor = engine::Color::FromHex(0x5CBF57);
-    data.wrongAnswerColor = engine::Color::FromHex(0xE3544A);
+    const ArtPalette palette = ArtPalette::Load();
+    data.defaultAnswerColor = palette.answerDefault;
+    data.correctAnswerColor = palette.answerCorrect;
+    data.wrongAnswerColor = palette.answerWrong;
     data.translationAsset = "Text/translation_nl";
     data.autoReadText = true;
 }
@@ -79,12 +81,15 @@ engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
         [](engine::GameObject* under) -> engine::GameObject& {
             auto& object = engine::GameObject::Create(kObjectName, under);
             object.AddComponent<DontDestroyObject>();
-            // The store and the game state first: the others find them when they wake.
             auto& store = object.AddComponent<DBManager>();
             auto& data = object.AddComponent<DataManager>();
             ConfigureDataManager(data);
-            ConfigureAudioManager(object.AddComponent<AudioManager>());
+            auto& audio = object.AddComponent<AudioManager>();
+            ConfigureAudioManager(audio);
             auto& achievements = object.AddComponent<AchievementManager>();
+            // The one place the managers learn of each other.
+            store.playerRegistry = &data;
+            data.Wire(store, audio, achievements);
             achievements.achievementDefinitions = &data.achievementDatas;
             achievements.dbManager = &store;
             object.AddComponent<AnalyticsDependencies>();

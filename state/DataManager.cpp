@@ -24,29 +24,25 @@ constexpr int kAvatarsPerGrade = 20;
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 
+void DataManager::Wire(DBManager& store, AudioManager& audio, AchievementManager& achievements) {
+    dbManager = &store;
+    audioManager = &audio;
+    achievementManager = &achievements;
+    auto& s = storeSubscriptions_;
+    s.clear();
+    s.push_back(store.OnAnswersLoaded.Subscribe([this](const auto& answers) { OnAnswersLoaded(answers); }));
+    s.push_back(store.OnQuestionLoaded.Subscribe([this](const auto& q) { SetCurrentQuestion(q); }));
+    s.push_back(store.OnPlayersLoaded.Subscribe([this](const auto& players) { OnPlayersCoreLoaded(players); }));
+    s.push_back(store.OnPlayerPartLoaded.Subscribe([this](int id, int code) { OnPlayerPartLoaded(id, code); }));
+    for (auto* event : {&store.OnPlayerSettingsAdded, &store.OnPlayerStatisticsAdded})
+        s.push_back(event->Subscribe([this](QuestionGrade grade, int code) { OnPlayerFullyAdded(grade, code); }));
+    s.push_back(store.OnAchievementsAllLoaded.Subscribe([this] { OnAchievementsAllLoaded(); }));
+    s.push_back(store.OnPlayerAddFailed.Subscribe([this] { OnPlayerAddFailed(); }));
+}
+
+std::string DataManager::DatabaseKeptAside() const { return dbManager ? dbManager->databaseKeptAside : std::string(); }
+
 void DataManager::Awake() {
-    dbManager = GetComponent<DBManager>();
-    audioManager = GetComponent<AudioManager>();
-    achievementManager = GetComponent<AchievementManager>();
-
-    dbManagerRef_ = dbManager;
-    if (dbManager) {
-        dbManager->dataManager = this;
-        auto& s = storeSubscriptions_;
-        s.push_back(dbManager->OnAnswersLoaded.Subscribe([this](const auto& answers) { OnAnswersLoaded(answers); }));
-        s.push_back(dbManager->OnQuestionLoaded.Subscribe([this](const auto& q) { SetCurrentQuestion(q); }));
-        s.push_back(dbManager->OnPlayersLoaded.Subscribe([this](const auto& players) { OnPlayersCoreLoaded(players); }));
-        for (auto* event : {&dbManager->OnPlayerSettingsLoaded, &dbManager->OnPlayerStatisticsLoaded,
-                            &dbManager->OnPlayerAchievementsLoaded, &dbManager->OnQuestionsFaultyLoaded})
-            s.push_back(event->Subscribe([this](int code) { OnPlayersFullyLoaded(code); }));
-        for (auto* event : {&dbManager->OnPlayerSettingsAdded, &dbManager->OnPlayerStatisticsAdded})
-            s.push_back(event->Subscribe([this](QuestionGrade grade, int code) { OnPlayerFullyAdded(grade, code); }));
-        s.push_back(dbManager->OnAchievementsAllLoaded.Subscribe([this] { OnAchievementsAllLoaded(); }));
-        s.push_back(dbManager->OnPlayerAddFailed.Subscribe([this] { OnPlayerAddFailed(); }));
-    } else {
-        engine::Log::Error("DataManager - Awake : no DBManager on " + gameObject().name());
-    }
-
     sceneLoaded_ = engine::SceneManager::sceneLoaded().Subscribe([this](const std::string& scene) { SceneLoaded(scene); });
 
     translation = Translation::FromJson(engine::Resources::LoadText(translationAsset));
@@ -64,7 +60,6 @@ void DataManager::OnDestroy() {
     storeSubscriptions_.clear();
     sceneLoaded_.Reset();
     trackingFound_.Reset();
-    if (dbManagerRef_ && dbManagerRef_->dataManager == this) dbManagerRef_->dataManager = nullptr;
 }
 
 // ---- players ----
@@ -76,8 +71,15 @@ void DataManager::LoadData() {
 
 void DataManager::OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players) {
     playersAll = players;
+    // A load that overlaps an earlier one replaces its set: the earlier one's
+    // late parts fill the same players (the store finds them by id here).
+    loadPartsMissing_.clear();
+    for (const auto& player : playersAll)
+        for (int part = 1; part <= 4; ++part) loadPartsMissing_.emplace(player->id, part);
+    loadOpen_ = true;
+    codePlayersFullyLoaded = 0;
     if (playersAll.empty()) {
-        OnPlayersFullyLoadedDone();
+        CompleteLoadIfDone();
         return;
     }
     for (const auto& player : playersAll) {
@@ -89,18 +91,39 @@ void DataManager::OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players) {
     GetPlayerSettings();
 }
 
+void DataManager::OnPlayerPartLoaded(int playerId, int code) {
+    if (!loadOpen_) return;
+    if (loadPartsMissing_.erase({playerId, code}) > 0) codePlayersFullyLoaded += code;
+    CompleteLoadIfDone();
+}
+
 void DataManager::OnPlayersFullyLoaded(int code) {
-    codePlayersFullyLoaded += code;
-    if (codePlayersFullyLoaded == 10 * static_cast<int>(playersAll.size())) {
-        codePlayersFullyLoaded = 0;
-        OnPlayersFullyLoadedDone();
+    if (!loadOpen_) {
+        // Parts reported without a load this hub started: the current list.
+        for (const auto& player : playersAll)
+            for (int part = 1; part <= 4; ++part) loadPartsMissing_.emplace(player->id, part);
+        loadOpen_ = true;
     }
+    for (auto it = loadPartsMissing_.begin(); it != loadPartsMissing_.end(); ++it) {
+        if (it->second != code) continue;
+        loadPartsMissing_.erase(it);
+        codePlayersFullyLoaded += code;
+        break;
+    }
+    CompleteLoadIfDone();
+}
+
+void DataManager::CompleteLoadIfDone() {
+    if (!loadOpen_ || !loadPartsMissing_.empty()) return;
+    loadOpen_ = false;
+    codePlayersFullyLoaded = 0;
+    OnPlayersFullyLoadedDone();
 }
 
 void DataManager::OnPlayerFullyAdded(QuestionGrade grade, int code) {
     codePlayerFullyAdded += code;
-    const int target = grade < QuestionGrade::Vijfde ? 9 : 12;
-    if (codePlayerFullyAdded == target) {
+    // A statistics row (1) and a settings row (2) per course of the grade.
+    if (codePlayerFullyAdded == 3 * CourseCountOf(grade)) {
         codePlayerFullyAdded = 0;
         playerAdding_.reset();
         dbManager->GetPlayers();
@@ -149,10 +172,17 @@ void DataManager::EditPlayer(const PlayerPtr& player) {
 
 void DataManager::UpdatePlayer(const PlayerPtr& player) { dbManager->UpdatePlayer(*player); }
 
-void DataManager::DeletePlayer(const PlayerPtr& player) {
+void DataManager::DeletePlayer(const PlayerPtr& playerRef) {
+    // A copy first: the caller may pass an element of playersAll, which the
+    // erase below moves, and the next player would be deleted instead.
+    const PlayerPtr player = playerRef;
+    if (!player) return;
     std::erase(playersAll, player);
+    // A load under way no longer waits for this player's parts.
+    std::erase_if(loadPartsMissing_, [&](const auto& key) { return key.first == player->id; });
     dbManager->DeletePlayer(player->id);
     OnDeletePlayerDone();
+    CompleteLoadIfDone();
 }
 
 void DataManager::GetPlayerStatistics() {

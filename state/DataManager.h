@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,9 +53,11 @@ public:
 
     // ---- configured ----
     std::vector<engine::SpritePtr> playerAvatars;
+    // The answer colours: set from the art set's palette (palette.json, the
+    // one place they are written) by whoever builds the persistent object.
     engine::Color defaultAnswerColor = engine::Color::White();
-    engine::Color correctAnswerColor = engine::Color::FromHex(0x5CBF57);
-    engine::Color wrongAnswerColor = engine::Color::FromHex(0xE3544A);
+    engine::Color correctAnswerColor = engine::Color::White();
+    engine::Color wrongAnswerColor = engine::Color::White();
     std::vector<engine::SpritePtr> achievementEnabledSprites;
     std::vector<engine::SpritePtr> achievementDisabledSprites;
     // The translation resource, below the assets root without extension.
@@ -62,10 +65,10 @@ public:
     // Used on the very first start, before the preference exists.
     bool autoReadText = true;
 
-    // ---- services on the same object ----
-    DBManager* dbManager = nullptr;
-    AchievementManager* achievementManager = nullptr;
-    AudioManager* audioManager = nullptr;
+    // ---- services on the same object, wired by Wire ----
+    engine::Ref<DBManager> dbManager;
+    engine::Ref<AchievementManager> achievementManager;
+    engine::Ref<AudioManager> audioManager;
 
     // ---- state ----
     GameMode gameMode = GameMode::NONE;
@@ -73,6 +76,8 @@ public:
     std::vector<PlayerPtr> playersSelected;
     std::vector<PlayerScorePtr> playerScores;
     int currentTurn = 1;
+    // The codes of the parts loaded so far in the load under way (information
+    // only: completion goes by the set of (player, part) still missing).
     int codePlayersFullyLoaded = 0;
     int codePlayerFullyAdded = 0;
     bool isPaused = false;
@@ -96,11 +101,26 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    std::weak_ptr<void> LifeToken() const override { return engine::Component::LifeToken(); }
+
+    // Called once by whoever builds the persistent object: the services this
+    // hub calls, and its subscriptions to the store's events.
+    void Wire(DBManager& store, AudioManager& audio, AchievementManager& achievements);
+
+    // Where the family's unusable database was kept at start-up, or empty
+    // (the start screen tells the family with the text scene_start_database_replaced).
+    std::string DatabaseKeptAside() const;
 
     // ---- players ----
     void LoadData();
     void OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players);
+    // One part of the load under way arrived for a player with no player
+    // named: it counts for the first player still missing that part.
     void OnPlayersFullyLoaded(int code);
+    // One part (1 statistics, 2 settings, 3 achievements, 4 wrong answers) of
+    // one player arrived. The load completes, once, when no loaded player
+    // misses a part; a later load replaces the set, a deleted player leaves it.
+    void OnPlayerPartLoaded(int playerId, int code);
     void OnPlayerFullyAdded(QuestionGrade grade, int code);
     void OnPlayerAddFailed();
     void OnAchievementsAllLoaded();
@@ -198,8 +218,11 @@ private:
     std::map<PlayerPtr, bool> questionFaultyAsked;
     engine::Ref<HolimoTrackableEventHandler> holimoTrackableEventHandler;
 
-    // The store may go first when the persistent object is torn down.
-    engine::Ref<DBManager> dbManagerRef_;
+    void CompleteLoadIfDone();
+
+    // The (player, part) pairs the load under way still waits for.
+    std::set<std::pair<int, int>> loadPartsMissing_;
+    bool loadOpen_ = false;
     engine::TaskHandle delayedSceneLoad_;
     engine::TaskHandle fullQuestion_;
     engine::TaskHandle startPlayerSet_;

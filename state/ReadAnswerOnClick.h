@@ -1,12 +1,13 @@
 #pragma once
 // Reads the text of an answer button's answer.
-#include "core/AnswerData.h"
+#include "state/AnswerCopy.h"
 #include "state/ReadOnClickBase.h"
 
 class ReadAnswerOnClick : public ReadOnClickBase {
 public:
-    // The shown answer; set by the answer element whenever it gets new data.
-    const AnswerData* answer = nullptr;
+    // A copy of the shown answer, set by the answer element whenever it gets
+    // new data: nothing dangles when the element's data goes first.
+    AnswerCopy answer;
 
     std::string GetTextToRead() const override { return answer ? answer->answerText : std::string(); }
 };

@@ -1,6 +1,8 @@
 #include "store/DBManager.h"
 
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "core/ListExtensions.h"
@@ -13,40 +15,57 @@
 #include "store/QuestionQueries.h"
 #include "store/SqliteConnection.h"
 
-namespace {
-// Lowers the counter when the result step ends, even if a listener throws:
-// a counter left high would keep the start screen waiting for ever.
-struct CounterRelease {
-    std::atomic<int>& counter;
-    ~CounterRelease() { counter.fetch_sub(1); }
+// Holds one outstanding job in threadCounter: raised when the job is posted,
+// lowered when the last copy of the ticket goes, wherever that is (the result
+// step ran, threw, was dropped from its batch, or the job was dropped at
+// shutdown). On a worker the manager is alive (its destructor waits for the
+// worker bodies); on the main thread alive_ tells.
+class DBManager::JobTicket {
+public:
+    explicit JobTicket(DBManager& owner) : owner_(owner), alive_(owner.alive_) { owner.threadCounter.fetch_add(1); }
+    ~JobTicket() {
+        if (!alive_.expired()) owner_.threadCounter.fetch_sub(1);
+    }
+    JobTicket(const JobTicket&) = delete;
+    JobTicket& operator=(const JobTicket&) = delete;
+
+private:
+    DBManager& owner_;
+    std::weak_ptr<int> alive_;
 };
 
-struct NoFollowUps {
-    template <class R>
-    void operator()(const R&) const {}
-};
-} // namespace
+std::shared_ptr<DBManager::JobTicket> DBManager::Ticket() { return std::make_shared<JobTicket>(*this); }
 
 DBManager::DBManager() = default;
 
-void DBManager::Awake() {
-    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
-    threadCounter.store(0);
-    MainThreadDispatcher::initDispatcher();
-}
+void DBManager::Awake() { MainThreadDispatcher::initDispatcher(); }
 
 void DBManager::Start() {
     if (setupState == SetupState::NotStarted) Setup();
 }
 
 DBManager::~DBManager() {
-    // Worker bodies still queued or running are waited for, since they use
-    // this manager (follow-up jobs are queued before their parent leaves).
-    // Result steps already posted then see the manager gone and do nothing.
+    // Quitting waits a moment at most: what is queued still runs within the
+    // grace (a game's last writes take milliseconds), then queued jobs are
+    // dropped, a running statement is interrupted and a wait for a lock that
+    // another program holds ends; what they wrote is rolled back by their
+    // transaction. Worker bodies are still waited for, since they use this
+    // manager; result steps already posted then see the manager gone.
     {
         std::unique_lock lock(inFlightLock_);
-        inFlightDone_.wait(lock, [this] { return inFlight_ == 0; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kShutdownGraceMs);
+        if (!inFlightDone_.wait_until(lock, deadline, [this] { return inFlight_ == 0; })) {
+            stopping_.store(true);
+            connections_.InterruptAll();
+            inFlightDone_.wait(lock, [this] { return inFlight_ == 0; });
+        }
     }
+    stopping_.store(true);
+    connections_.CloseAll();
+    if (droppedJobs_ > 0 || abandonedJobs_ > 0)
+        engine::Log::Info("DBManager - Shutdown : " + std::to_string(droppedJobs_.load()) +
+                          " queued database jobs dropped, " + std::to_string(abandonedJobs_.load()) +
+                          " running ones given up");
     alive_.reset();
 }
 
@@ -61,54 +80,99 @@ void DBManager::JobLeft() {
     inFlightDone_.notify_all();
 }
 
-template <class Query, class FollowUps, class Step>
-void DBManager::Job(Query query, FollowUps followUps, Step step) {
-    const std::string connectionString = dbPath;
-    std::weak_ptr<int> alive = alive_;
-    JobQueued();
-    engine::ThreadPool::Shared().Post([this, connectionString, alive, query = std::move(query),
-                                       followUps = std::move(followUps), step = std::move(step)]() mutable {
-        threadCounter.fetch_add(1);
-        try {
-            auto result = [&] {
-                SqliteConnection connection(connectionString);
-                return query(connection);
-            }();
-            followUps(result);
-            MainThreadDispatcher::executeInUpdate([this, alive, result = std::move(result), step]() mutable {
-                if (alive.expired()) return;
-                CounterRelease release{threadCounter};
-                step(result);
-            });
-        } catch (const std::exception& e) {
-            std::string message = e.what();
-            MainThreadDispatcher::executeInUpdate([this, alive, message] {
-                if (alive.expired()) return;
-                CounterRelease release{threadCounter};
-                engine::Log::Error("CATCH : " + message);
-            });
+void DBManager::PostWrite(std::function<void()> body) {
+    {
+        std::lock_guard lock(writeLock_);
+        writes_.push_back(std::move(body));
+        if (writeDraining_) return;
+        writeDraining_ = true;
+    }
+    JobQueued();  // the drain itself: the destructor waits for it as well
+    engine::ThreadPool::Shared().Post([this] {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard lock(writeLock_);
+                if (writes_.empty()) {
+                    writeDraining_ = false;
+                    break;
+                }
+                next = std::move(writes_.front());
+                writes_.pop_front();
+            }
+            try {
+                next();
+            } catch (...) {
+                // A body reports its own failures; the writes after it still run.
+            }
         }
         JobLeft();
     });
 }
 
 template <class Query, class Step>
-void DBManager::Job(Query query, Step step) {
-    Job(std::move(query), NoFollowUps{}, std::move(step));
+void DBManager::Job(Query query, Step step, bool writes) {
+    if (stopping_.load()) return;
+    const std::string connectionString = dbPath;
+    std::weak_ptr<int> alive = alive_;
+    auto ticket = Ticket();
+    JobQueued();
+    auto body = [this, connectionString, alive, ticket = std::move(ticket), query = std::move(query),
+                 step = std::move(step)]() mutable {
+        // The ticket leaves this body before JobLeft: past it the manager may go.
+        if (stopping_.load()) {
+            ++droppedJobs_;
+            ticket.reset();
+            JobLeft();
+            return;
+        }
+        try {
+            auto result = query(connections_.ForThisThread(connectionString));
+            MainThreadDispatcher::executeInUpdate(
+                [alive, ticket = std::move(ticket), result = std::move(result), step]() mutable {
+                    const auto held = std::move(ticket);  // released as this run ends, also by a throw
+                    if (alive.expired()) return;
+                    step(result);
+                });
+        } catch (const std::exception& e) {
+            // The next job starts on a fresh connection, whatever this one was left in.
+            connections_.DropForThisThread();
+            if (stopping_.load()) {
+                ++abandonedJobs_;
+            } else {
+                std::string message = e.what();
+                MainThreadDispatcher::executeInUpdate([alive, ticket, message]() mutable {
+                    const auto held = std::move(ticket);
+                    if (alive.expired()) return;
+                    engine::Log::Error("CATCH : " + message);
+                });
+            }
+        }
+        ticket.reset();
+        JobLeft();
+    };
+    if (writes)
+        PostWrite(std::move(body));
+    else
+        engine::ThreadPool::Shared().Post(std::move(body));
 }
 
-PlayerRegistry* DBManager::Registry() {
-    // The game-state manager may join the object after this component woke.
-    if (!dataManager) dataManager = FindObjectOfType<PlayerRegistry>(true);
-    return dataManager;
+template <class Query, class Step>
+void DBManager::WriteJob(Query query, Step step) {
+    Job(std::move(query), std::move(step), true);
 }
 
 Player* DBManager::FindLoadedPlayer(int playerId) {
-    PlayerRegistry* registry = Registry();
+    PlayerRegistry* registry = playerRegistry.get();
     if (!registry) return nullptr;
     for (const auto& p : registry->playersAll)
         if (p && p->id == playerId) return p.get();
     return nullptr;
+}
+
+void DBManager::LoadedPart(int playerId, int code, engine::Event<int>& event) {
+    event(code);
+    OnPlayerPartLoaded(playerId, code);
 }
 
 // ---- set-up ----
@@ -120,25 +184,54 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
     const std::filesystem::path destination = persistentData / _dbFileName;
     std::weak_ptr<int> alive = alive_;
     setupState = SetupState::Running;
+    // Counted from now, so nobody starts a job before the file is ready.
+    auto ticket = Ticket();
     JobQueued();
-    threadCounter.fetch_add(1);  // counted from now, so nobody starts a job before the file is ready
-    engine::ThreadPool::Shared().Post([this, source, destination, alive] {
-        std::string error;
+    engine::ThreadPool::Shared().Post([this, source, destination, alive, ticket = std::move(ticket)]() mutable {
+        std::string error, unusable, kept, journalMode;
         bool copied = false;
-        std::string journalMode;
+        int abandonedParts = 0;
         try {
+            abandonedParts = DatabaseInstaller::RemoveAbandonedParts(destination);
+            std::error_code ec;
+            if (std::filesystem::exists(destination, ec)) {
+                {
+                    // A connection of its own: the workers' set-up of theirs reads the file already.
+                    SqliteConnection check(destination.string(), &stopping_);
+                    unusable = DatabaseInstaller::Problem(destination, check);
+                }
+                if (!unusable.empty()) {
+                    kept = DatabaseInstaller::KeepAside(destination).string();
+                    connections_.Renew();  // no worker goes on with the file kept aside
+                }
+            }
             const auto installed = DatabaseInstaller::Install(source, destination);
             copied = installed.copied;
-            if (!installed.ok)
+            if (!installed.ok) {
                 error = installed.error;
-            else
-                journalMode = DatabaseInstaller::PrepareForJobs(destination);
+            } else {
+                SqliteConnection& c = connections_.ForThisThread(destination.string());
+                if (copied) {
+                    if (const std::string problem = DatabaseInstaller::Problem(destination, c); !problem.empty())
+                        error = "the shipped database cannot be used: " + problem;
+                }
+                if (error.empty()) journalMode = DatabaseInstaller::PrepareForJobs(c);
+            }
         } catch (const std::exception& e) {
+            connections_.DropForThisThread();
             error = "cannot open " + destination.string() + ": " + e.what();
         }
-        MainThreadDispatcher::executeInUpdate([this, alive, error, copied, journalMode, destination] {
+        MainThreadDispatcher::executeInUpdate([this, alive, ticket = std::move(ticket), error, copied, journalMode,
+                                               destination, unusable, kept, abandonedParts]() mutable {
+            const auto held = std::move(ticket);
             if (alive.expired()) return;
-            CounterRelease release{threadCounter};
+            if (abandonedParts > 0)
+                engine::Log::Info("DBManager - Setup : removed " + std::to_string(abandonedParts) +
+                                  " copies left unfinished by an earlier start");
+            if (!unusable.empty())
+                engine::Log::Error("CATCH : DBManager - Setup : the database " + destination.string() +
+                                   " cannot be used (" + unusable + "); kept it as " + kept +
+                                   " and made a fresh one from the shipped bank");
             if (!error.empty()) {
                 setupState = SetupState::Failed;
                 setupError = error;
@@ -146,12 +239,18 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
                 OnSetupFailed(setupError);
                 return;
             }
-            if (copied) engine::Log::Info("DBManager - Setup : copied the shipped database to " + destination.string());
+            if (copied && unusable.empty())
+                engine::Log::Info("DBManager - Setup : copied the shipped database to " + destination.string());
             engine::Log::Info("DBManager - Setup : database " + destination.string() + " (journal " + journalMode + ")");
             dbPath = "URI=file:" + destination.string();
             setupState = SetupState::Done;
+            if (!kept.empty()) {
+                databaseKeptAside = kept;
+                OnDatabaseReplaced(databaseKeptAside);
+            }
             OnSetupDone();
         });
+        ticket.reset();
         JobLeft();
     });
 }
@@ -161,7 +260,7 @@ void DBManager::Setup(const std::filesystem::path& streamingAssets, const std::f
 void DBManager::GetAllAchievements() {
     Job([](SqliteConnection& c) { return PlayerQueries::GetAllAchievements(c); },
         [this](std::vector<AchievementDataPtr>& list) {
-            if (PlayerRegistry* registry = Registry()) registry->achievementDatas = std::move(list);
+            if (PlayerRegistry* registry = playerRegistry.get()) registry->achievementDatas = std::move(list);
             OnAchievementsAllLoaded();
         });
 }
@@ -176,7 +275,7 @@ void DBManager::GetPlayerStatistics(int playerId) {
         [this, playerId](std::vector<Statistics>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->statistics = std::move(list);
-                OnPlayerStatisticsLoaded(1);
+                LoadedPart(playerId, 1, OnPlayerStatisticsLoaded);
             }
         });
 }
@@ -186,7 +285,7 @@ void DBManager::GetPlayerSettings(int playerId) {
         [this, playerId](std::vector<Settings>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->settings = std::move(list);
-                OnPlayerSettingsLoaded(2);
+                LoadedPart(playerId, 2, OnPlayerSettingsLoaded);
             }
         });
 }
@@ -196,7 +295,7 @@ void DBManager::GetPlayerAchievements(int playerId) {
         [this, playerId](std::vector<AchievementDataPtr>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->achievements = std::move(list);
-                OnPlayerAchievementsLoaded(3);
+                LoadedPart(playerId, 3, OnPlayerAchievementsLoaded);
             }
         });
 }
@@ -207,7 +306,7 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
         [this, playerId](std::vector<QuestionPtr>& list) {
             if (Player* p = FindLoadedPlayer(playerId)) {
                 p->questionsFaulty = std::move(list);
-                OnQuestionsFaultyLoaded(4);
+                LoadedPart(playerId, 4, OnQuestionsFaultyLoaded);
             }
         });
 }
@@ -222,43 +321,36 @@ struct AddedPlayer {
 
 void DBManager::AddPlayer(const Player& player) {
     const AddNewPlayerState state{player.name, player.playerGrade, player.avatarId};
-    // A refused insert (a full disk) comes back as its error, so that the add
-    // is reported as failed instead of never finishing.
-    Job(
+    // A refused add (a full disk) comes back as its error, so that it is
+    // reported as failed instead of never finishing; its transaction left nothing.
+    WriteJob(
         [state](SqliteConnection& c) {
             AddedPlayer added;
             try {
-                added.id = PlayerQueries::AddPlayer(c, state, DateTime::Now());
+                added.id = PlayerQueries::AddPlayerWithRows(c, state, DateTime::Now());
             } catch (const std::exception& e) {
                 added.error = e.what();
             }
             return added;
         },
         [this, grade = state.grade](const AddedPlayer& added) {
-            if (!added.error.empty()) return;
-            const bool french = grade >= QuestionGrade::Vijfde;
-            const int courses = french ? 4 : 3;
-            for (int course = 0; course < courses; ++course) {
-                // The mix a new player starts with adds up to 100: 25 each, or 34/33/33.
-                const float percentage = french ? 0.25f : (course == 0 ? 0.34f : 0.33f);
-                AddPlayerStatistics(grade, static_cast<QuestionCourse>(course), added.id, 0, 0);
-                AddPlayerSettings(grade, static_cast<QuestionCourse>(course), added.id, percentage);
-            }
-        },
-        [this](const AddedPlayer& added) {
-            if (added.error.empty()) {
-                OnPlayerAdded(added.id);
+            if (!added.error.empty()) {
+                engine::Log::Error("CATCH : " + added.error);
+                OnPlayerAddFailed();
                 return;
             }
-            engine::Log::Error("CATCH : " + added.error);
-            OnPlayerAddFailed();
+            OnPlayerAdded(added.id);
+            for (int course = 0; course < CourseCountOf(grade); ++course) {
+                OnPlayerStatisticsAdded(grade, 1);
+                OnPlayerSettingsAdded(grade, 2);
+            }
         });
 }
 
 void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
                                     int answeredQuestions, int answeredCorrectly) {
     const AddStatisticsState state{questionGrade, questionCourse, playerId, answeredQuestions, answeredCorrectly};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerStatistics(c, state);
             return state.questionGrade;
@@ -269,7 +361,7 @@ void DBManager::AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse 
 void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
                                   float percentage) {
     const AddQuestionSettingsState state{questionGrade, questionCourse, playerId, percentage};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerSettings(c, state);
             return state.questionGrade;
@@ -279,7 +371,7 @@ void DBManager::AddPlayerSettings(QuestionGrade questionGrade, QuestionCourse qu
 
 void DBManager::AddPlayerAchievement(int playerId, int achievementId) {
     const AddPlayerAchievementState state{playerId, achievementId};
-    Job(
+    WriteJob(
         [state](SqliteConnection& c) {
             PlayerQueries::AddPlayerAchievement(c, state);
             return 0;
@@ -289,7 +381,7 @@ void DBManager::AddPlayerAchievement(int playerId, int achievementId) {
 
 void DBManager::AddPlayerFaultyQuestion(const Player& player, const Question& question) {
     const PlayerFaultyQuestion pair{player.id, question.id};
-    Job(
+    WriteJob(
         [pair](SqliteConnection& c) {
             PlayerQueries::AddPlayerFaultyQuestion(c, pair);
             return 0;
@@ -303,48 +395,48 @@ void DBManager::UpdatePlayer(const Player& player) {
     const Player row(player.id, player.playerGrade, player.name, player.dateLastPlayed, player.avatarId,
                      player.totalScore, player.numberOfGamesPlayed, player.differentDaysPlayed,
                      player.numberOfTimesWon);
-    Job([row](SqliteConnection& c) { return PlayerQueries::UpdatePlayer(c, row); },
+    WriteJob([row](SqliteConnection& c) { return PlayerQueries::UpdatePlayer(c, row); },
         [this](int) { OnPlayerUpdated(); });
 }
 
 void DBManager::UpdatePlayerSettings(const Settings& settings) {
-    Job([settings](SqliteConnection& c) { return PlayerQueries::UpdatePlayerSettings(c, settings); },
+    WriteJob([settings](SqliteConnection& c) { return PlayerQueries::UpdatePlayerSettings(c, settings); },
         [this](int) { OnPlayerSettingsUpdated(); });
 }
 
 void DBManager::UpdatePlayerStatistics(const Statistics& statistics) {
-    Job([statistics](SqliteConnection& c) { return PlayerQueries::UpdatePlayerStatistics(c, statistics); },
+    WriteJob([statistics](SqliteConnection& c) { return PlayerQueries::UpdatePlayerStatistics(c, statistics); },
         [this](int) { OnPlayerStatisticsUpdated(); });
 }
 
 void DBManager::DeletePlayer(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayer(c, playerId); },
-        [this, playerId](int) {
-            DeletePlayerStatistics(playerId);
-            DeletePlayerSettings(playerId);
-            DeletePlayerAchievements(playerId);
-        },
-        [this](int) { OnPlayerDeleted(); });
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerWithRows(c, playerId); },
+        [this](int) {
+            OnPlayerDeleted();
+            OnPlayerStatisticsDeleted();
+            OnPlayerSettingsDeleted();
+            OnPlayerAchievementsDeleted();
+        });
 }
 
 void DBManager::DeletePlayerStatistics(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerStatistics(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerStatistics(c, playerId); },
         [this](int) { OnPlayerStatisticsDeleted(); });
 }
 
 void DBManager::DeletePlayerSettings(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerSettings(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerSettings(c, playerId); },
         [this](int) { OnPlayerSettingsDeleted(); });
 }
 
 void DBManager::DeletePlayerAchievements(int playerId) {
-    Job([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerAchievements(c, playerId); },
+    WriteJob([playerId](SqliteConnection& c) { return PlayerQueries::DeletePlayerAchievements(c, playerId); },
         [this](int) { OnPlayerAchievementsDeleted(); });
 }
 
 void DBManager::DeletePlayerFaultyQuestion(const Player& player, const Question& question) {
     const PlayerFaultyQuestion pair{player.id, question.id};
-    Job([pair](SqliteConnection& c) { return PlayerQueries::DeletePlayerFaultyQuestion(c, pair); }, [](int) {});
+    WriteJob([pair](SqliteConnection& c) { return PlayerQueries::DeletePlayerFaultyQuestion(c, pair); }, [](int) {});
 }
 
 // ---- question store ----
@@ -352,18 +444,27 @@ void DBManager::DeletePlayerFaultyQuestion(const Player& player, const Question&
 void DBManager::GetQuestionOfTypeWithGradeAndCourseId(QuestionType questionType, QuestionGrade questionGrade,
                                                       QuestionCourse questionCourse) {
     const GetQuestionOfTypeWithGradeAndCourseIdState state{questionType, questionGrade, questionCourse};
+    // The drawn question's answers are read by the same job, from the same
+    // snapshot: a second round trip through a worker and a frame would only
+    // delay them. They are still raised after the question.
+    struct Draw {
+        QuestionPtr question;
+        std::vector<AnswerData> answers;
+    };
     Job(
         [state](SqliteConnection& c) {
             auto pool = QuestionQueries::GetDrawPool(c, state);
+            if (pool.empty()) return Draw{};
             ListExtensions::Shuffle(pool);
-            return pool;
+            Draw draw{pool.front(), {}};
+            draw.answers = QuestionQueries::GetAllAnswersForQuestionId(c, draw.question->id);
+            return draw;
         },
-        [this](std::vector<QuestionPtr>& pool) {
-            if (pool.empty()) return;
-            const QuestionPtr question = pool.front();
-            OnQuestionLoaded(question);
-            UpdateQuestionLastAsked(question->id);
-            GetAllAnswersForQuestionId(question->id);
+        [this](Draw& draw) {
+            if (!draw.question) return;
+            OnQuestionLoaded(draw.question);
+            UpdateQuestionLastAsked(draw.question->id);
+            OnAnswersLoaded(draw.answers);
         });
 }
 
@@ -381,6 +482,6 @@ void DBManager::GetAllAnswersForQuestionId(int questionId) {
 }
 
 void DBManager::UpdateQuestionLastAsked(int questionId) {
-    Job([questionId](SqliteConnection& c) { return QuestionQueries::UpdateQuestionLastAsked(c, questionId, DateTime::Now()); },
+    WriteJob([questionId](SqliteConnection& c) { return QuestionQueries::UpdateQuestionLastAsked(c, questionId, DateTime::Now()); },
         [this](int) { OnQuestionLastUpdated(); });
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Owns the database file: copies it into persistent storage on first start,
-// runs every query as a background job (one connection each) on the engine's
-// thread pool, and raises the result's event on the main thread through the
-// main-thread dispatcher, in the order the jobs finished. A component of the
-// long-lived object that also carries the game-state manager.
+// checks it at every start (a family's unusable file is kept aside and a
+// fresh one made from the shipped bank), runs every query as a background job
+// on the engine's thread pool, and raises the result's event on the main
+// thread through the main-thread dispatcher, in the order the jobs finished.
+// Each worker keeps one connection with its prepared statements and reuses
+// it for the next job. A component of the long-lived object that also
+// carries the game-state manager.
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +31,8 @@
 #include "core/Version.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "store/WorkerConnections.h"
 
 class SqliteConnection;
 
@@ -36,27 +43,38 @@ public:
     DBManager();
     ~DBManager() override;
 
-    // Finds the game-state manager (unless set already), zeroes the counter
-    // and makes sure the main-thread dispatcher exists.
+    // Makes sure the main-thread dispatcher exists.
     void Awake() override;
     // Starts the set-up unless it was started explicitly.
     void Start() override;
 
+    // How long quitting lets outstanding jobs finish before it drops them.
+    static constexpr int kShutdownGraceMs = 1000;
+
     std::string _dbFileName = "verapolo.sqlite";
     // "URI=file:" + the persistent copy's path; empty until set-up is done.
     std::string dbPath;
-    // The lists the result steps write into (the game-state manager).
-    PlayerRegistry* dataManager = nullptr;
-    // Jobs started whose result has not been handed over yet; the set-up
-    // counts as one while it runs.
+    // The lists the result steps write into (the game-state manager), handed
+    // in by whoever builds the persistent object.
+    engine::Ref<PlayerRegistry> playerRegistry;
+    // Jobs outstanding: counted from the moment a job is posted (a queued job
+    // is as unfinished as a running one) until its result step has run or was
+    // dropped; the set-up counts as one while it runs. Written by any thread,
+    // read by the main thread; > 0 means "jobs outstanding".
     std::atomic<int> threadCounter{0};
 
     // Set-up outcome, for the start screen: when it failed, setupError says
     // why and OnSetupFailed was raised instead of OnSetupDone.
     SetupState setupState = SetupState::NotStarted;
     std::string setupError;
+    // Set when the family's database could not be used at set-up: where it
+    // was kept (renamed, never deleted), so the start screen can say so. The
+    // game then runs on a fresh copy of the shipped bank.
+    std::string databaseKeptAside;
 
     engine::Event<> OnSetupDone;
+    // Raised just before OnSetupDone with databaseKeptAside, when it was set.
+    engine::Event<const std::string&> OnDatabaseReplaced;
     engine::Event<const std::string&> OnSetupFailed;
     // No record when nothing (readable) came back.
     engine::Event<const std::optional<Version>&> OnVersionCheck;
@@ -72,6 +90,9 @@ public:
     engine::Event<int> OnPlayerSettingsLoaded;
     engine::Event<int> OnPlayerAchievementsLoaded;
     engine::Event<int> OnQuestionsFaultyLoaded;
+    // After each of the four events above: the player the part was for, and
+    // the part's code (1 statistics, 2 settings, 3 achievements, 4 wrong answers).
+    engine::Event<int, int> OnPlayerPartLoaded;
     engine::Event<QuestionGrade, int> OnPlayerStatisticsAdded;
     engine::Event<QuestionGrade, int> OnPlayerSettingsAdded;
     engine::Event<> OnPlayerStatisticsUpdated;
@@ -85,10 +106,12 @@ public:
     engine::Event<const std::vector<AnswerData>&> OnAnswersLoaded;
     engine::Event<> OnQuestionLastUpdated;
 
-    // Copies the shipped file from the streaming-assets directory into the
-    // persistent data directory unless a copy exists there (never replaced),
-    // then sets dbPath and raises OnSetupDone; on a failure logs the reason,
-    // sets setupState Failed and raises OnSetupFailed. Runs on a worker.
+    // Removes copies cut short by a killed earlier start, checks the family's
+    // copy in the persistent data directory (keeping an unusable one aside),
+    // copies the shipped file from the streaming-assets directory unless a
+    // usable copy exists there, then sets dbPath and raises OnSetupDone; on a
+    // failure logs the reason, sets setupState Failed and raises
+    // OnSetupFailed. Runs on a worker.
     void Setup();
     void Setup(const std::filesystem::path& streamingAssets, const std::filesystem::path& persistentData);
 
@@ -99,6 +122,8 @@ public:
     void GetPlayerSettings(int playerId);
     void GetPlayerAchievements(int playerId);
     void GetAllQuestionsFaulty(const Player& player);
+    // One transaction with the player's statistics and settings rows; then
+    // OnPlayerAdded, and OnPlayerStatisticsAdded / OnPlayerSettingsAdded per course.
     void AddPlayer(const Player& player);
     void AddPlayerStatistics(QuestionGrade questionGrade, QuestionCourse questionCourse, int playerId,
                              int answeredQuestions, int answeredCorrectly);
@@ -108,6 +133,8 @@ public:
     void UpdatePlayer(const Player& player);
     void UpdatePlayerSettings(const Settings& settings);
     void UpdatePlayerStatistics(const Statistics& statistics);
+    // One transaction with the player's statistics, settings and
+    // achievements; then OnPlayerDeleted and the three deleted events.
     void DeletePlayer(int playerId);
     void DeletePlayerStatistics(int playerId);
     void DeletePlayerSettings(int playerId);
@@ -115,6 +142,9 @@ public:
     void DeletePlayerFaultyQuestion(const Player& player, const Question& question);
 
     // Question store.
+    // Draws a question of the type, grade and course from the least recently
+    // asked; raises OnQuestionLoaded, stamps it (OnQuestionLastUpdated later)
+    // and raises OnAnswersLoaded with its answers in the same frame.
     void GetQuestionOfTypeWithGradeAndCourseId(QuestionType questionType, QuestionGrade questionGrade,
                                                QuestionCourse questionCourse);
     void GetQuestion(int questionId);
@@ -137,18 +167,27 @@ private:
     engine::Task GetStudentTask(std::string schoolCode, std::string classRoomName, std::string classNumber,
                                 std::string password);
 
-    // Queues one job: query(connection) on a worker with its own connection,
-    // then followUps(result) on the worker once the connection is closed, then
-    // step(result) on the main thread. A failure anywhere on the worker posts
-    // one "CATCH : " log line instead; the counter is lowered once either way.
-    template <class Query, class FollowUps, class Step>
-    void Job(Query query, FollowUps followUps, Step step);
+    // Queues one job: query(connection) on a worker, on that worker's
+    // connection, then step(result) on the main thread. A failure on the
+    // worker posts one "CATCH : " log line instead. The counter is raised now
+    // and lowered by a ticket that travels with the job, whatever happens to
+    // it (run, failed, dropped from a batch or at shutdown).
     template <class Query, class Step>
-    void Job(Query query, Step step);
+    void Job(Query query, Step step, bool writes = false);
+    // A job that writes. Writes run one at a time in posting order, so that a
+    // later value never lands before an earlier one (SQLite lets one writer
+    // in at a time anyway); reads run side by side.
+    template <class Query, class Step>
+    void WriteJob(Query query, Step step);
+    void PostWrite(std::function<void()> body);
+
+    // Lowers threadCounter when the last copy of it goes.
+    class JobTicket;
+    std::shared_ptr<JobTicket> Ticket();
 
     // Runs on the main thread inside a result step.
-    PlayerRegistry* Registry();
     Player* FindLoadedPlayer(int playerId);
+    void LoadedPart(int playerId, int code, engine::Event<int>& event);
     void JobQueued();
     void JobLeft();
 
@@ -156,4 +195,13 @@ private:
     std::mutex inFlightLock_;
     std::condition_variable inFlightDone_;
     int inFlight_ = 0;  // queued or running worker bodies of this manager
+    // Raised when the shutdown grace is over: queued jobs are dropped, waits
+    // for a lock end.
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> droppedJobs_{0};
+    std::atomic<int> abandonedJobs_{0};
+    WorkerConnections connections_{stopping_};
+    std::mutex writeLock_;
+    std::deque<std::function<void()>> writes_;
+    bool writeDraining_ = false;  // a drain of writes_ is queued or running
 };

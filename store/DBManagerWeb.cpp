@@ -1,5 +1,7 @@
 // The web-service requests of the database manager.
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/GameVersion.h"
@@ -104,9 +106,15 @@ engine::Task DBManager::GetStudentTask(std::string schoolCode, std::string class
         if (code == 200) {
             try {
                 setting = nlohmann::json::parse(request.Body()).get<StudentSetting>();
+                // A share is a fraction of the questions: a negative, NaN,
+                // infinite or above-one value would wreck the player's mix.
+                for (const float share : {setting.wo, setting.wi, setting.ta, setting.fr})
+                    if (!std::isfinite(share) || share < 0.0f || share > 1.0f)
+                        throw std::out_of_range("share out of range");
             } catch (const std::exception&) {
                 // Reported as a success, the all-zero mix would reset the player's courses.
                 LogFailure("DBGetStudent", "the answer is not a course mix");
+                setting = StudentSetting{};
                 code = 0;
             }
         }

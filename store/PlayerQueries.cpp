@@ -4,10 +4,7 @@
 
 #include "store/SqliteCommand.h"
 #include "store/SqliteConnection.h"
-
-namespace {
-constexpr int kLastPlayedPosition = 3;
-}
+#include "store/SqliteTransaction.h"
 
 std::vector<AchievementDataPtr> PlayerQueries::GetAllAchievements(SqliteConnection& c) {
     std::vector<AchievementDataPtr> result;
@@ -22,7 +19,7 @@ std::vector<PlayerPtr> PlayerQueries::GetPlayers(SqliteConnection& c) {
     while (cmd.Read()) {
         result.push_back(std::make_shared<Player>(
             cmd.GetInt("id"), static_cast<QuestionGrade>(cmd.GetInt("gradeId")), cmd.GetString("name"),
-            cmd.GetDateTime(kLastPlayedPosition), cmd.GetInt("avatarId"), cmd.GetInt("totalScore"),
+            cmd.GetDateTime("lastPlayed"), cmd.GetInt("avatarId"), cmd.GetInt("totalScore"),
             cmd.GetInt("numberOfGamesPlayed"), cmd.GetInt("differentDaysPlayed"), cmd.GetInt("numberOfTimesWon")));
     }
     return result;
@@ -102,6 +99,25 @@ int PlayerQueries::AddPlayer(SqliteConnection& c, const AddNewPlayerState& state
     return lookup.GetInt("id");
 }
 
+float PlayerQueries::DefaultShare(QuestionGrade grade, QuestionCourse course) {
+    // The mix adds up to 100: four times 25, or 34/33/33.
+    if (GradeHasFrench(grade)) return 0.25f;
+    return course == QuestionCourse::Math ? 0.34f : 0.33f;
+}
+
+int PlayerQueries::AddPlayerWithRows(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now) {
+    SqliteTransaction transaction(c);
+    const int id = AddPlayer(c, state, now);
+    for (int course = 0; course < CourseCountOf(state.grade); ++course) {
+        const auto questionCourse = static_cast<QuestionCourse>(course);
+        AddPlayerStatistics(c, AddStatisticsState{state.grade, questionCourse, id, 0, 0});
+        AddPlayerSettings(c, AddQuestionSettingsState{state.grade, questionCourse, id,
+                                                      DefaultShare(state.grade, questionCourse)});
+    }
+    transaction.Commit();
+    return id;
+}
+
 void PlayerQueries::AddPlayerStatistics(SqliteConnection& c, const AddStatisticsState& s) {
     SqliteCommand cmd(c,
                       "INSERT INTO Statistics (courseId, playerId, numberOfAnsweredQuestions, "
@@ -135,6 +151,7 @@ void PlayerQueries::AddPlayerFaultyQuestion(SqliteConnection& c, const PlayerFau
 }
 
 int PlayerQueries::UpdatePlayer(SqliteConnection& c, const Player& p) {
+    SqliteTransaction transaction(c);
     SqliteCommand cmd(c,
                       "UPDATE Player SET gradeId = @gradeId, name = @name, avatarId = @avatarId, lastPlayed = "
                       "@lastPlayedDate, totalScore = @totalScore, numberOfGamesPlayed = @numberOfGamesPlayed, "
@@ -149,7 +166,9 @@ int PlayerQueries::UpdatePlayer(SqliteConnection& c, const Player& p) {
         .Bind("@differentDaysPlayed", p.differentDaysPlayed)
         .Bind("@numberOfTimesWon", p.numberOfTimesWon)
         .Bind("@id", p.id);
-    return cmd.ExecuteNonQuery();
+    const int changed = cmd.ExecuteNonQuery();
+    transaction.Commit();
+    return changed;
 }
 
 int PlayerQueries::UpdatePlayerSettings(SqliteConnection& c, const Settings& s) {
@@ -189,6 +208,16 @@ int PlayerQueries::DeletePlayerSettings(SqliteConnection& c, int id) {
 }
 int PlayerQueries::DeletePlayerAchievements(SqliteConnection& c, int id) {
     return DeleteByPlayer(c, "DELETE FROM PlayerAchievement WHERE playerId = @id;", id);
+}
+
+int PlayerQueries::DeletePlayerWithRows(SqliteConnection& c, int id) {
+    SqliteTransaction transaction(c);
+    const int players = DeletePlayer(c, id);
+    DeletePlayerStatistics(c, id);
+    DeletePlayerSettings(c, id);
+    DeletePlayerAchievements(c, id);
+    transaction.Commit();
+    return players;
 }
 
 int PlayerQueries::DeletePlayerFaultyQuestion(SqliteConnection& c, const PlayerFaultyQuestion& pair) {

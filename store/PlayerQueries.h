@@ -27,6 +27,12 @@ public:
 
     // Inserts the player row and returns the new player's id.
     static int AddPlayer(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now);
+    // One transaction: the player row, and per course of the grade a zero
+    // statistics row and a settings row with its default share.
+    // Returns the new player's id.
+    static int AddPlayerWithRows(SqliteConnection& c, const AddNewPlayerState& state, const DateTime& now);
+    // A new player's share of the course: the mix adds up to 100.
+    static float DefaultShare(QuestionGrade grade, QuestionCourse course);
     static void AddPlayerStatistics(SqliteConnection& c, const AddStatisticsState& state);
     static void AddPlayerSettings(SqliteConnection& c, const AddQuestionSettingsState& state);
     static void AddPlayerAchievement(SqliteConnection& c, const AddPlayerAchievementState& state);
@@ -37,6 +43,9 @@ public:
     static int UpdatePlayerSettings(SqliteConnection& c, const Settings& settings);
     static int UpdatePlayerStatistics(SqliteConnection& c, const Statistics& statistics);
     static int DeletePlayer(SqliteConnection& c, int playerId);
+    // One transaction: the player row with its statistics, settings and
+    // achievements. Returns the player rows deleted (0 or 1).
+    static int DeletePlayerWithRows(SqliteConnection& c, int playerId);
     static int DeletePlayerStatistics(SqliteConnection& c, int playerId);
     static int DeletePlayerSettings(SqliteConnection& c, int playerId);
     static int DeletePlayerAchievements(SqliteConnection& c, int playerId);

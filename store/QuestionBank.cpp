@@ -12,12 +12,9 @@
 #include "store/SqliteConnection.h"
 
 namespace {
-constexpr const char* kGradeNames[] = {"Kleuter", "Eerste", "Tweede", "Derde", "Vierde", "Vijfde", "Zesde", "Ouder"};
-constexpr const char* kCourseNames[] = {"Math", "Language", "WO", "French"};
-
 // The stored enumeration name ("Derde", "WO"); its number is accepted too.
 template <std::size_t N>
-int EnumIndex(const nlohmann::json& value, const char* const (&names)[N]) {
+int EnumIndex(const nlohmann::json& value, const std::array<std::string_view, N>& names) {
     if (value.is_number_integer()) return value.get<int>();
     const auto text = value.get<std::string>();
     for (std::size_t i = 0; i < N; ++i)
@@ -33,8 +30,8 @@ std::vector<BankQuestion> QuestionBank::FromJson(const nlohmann::json& bank) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& q = list[i];
         BankQuestion b;
-        const int grade = EnumIndex(q.at("grade"), kGradeNames);
-        const int course = EnumIndex(q.at("course"), kCourseNames);
+        const int grade = EnumIndex(q.at("grade"), kQuestionGradeNames);
+        const int course = EnumIndex(q.at("course"), kQuestionCourseNames);
         b.text = q.at("text").get<std::string>();
         const auto where = [&] { return "bank question " + std::to_string(i) + " (\"" + b.text + "\")"; };
         if (grade < 0 || grade > static_cast<int>(QuestionGrade::Ouder))

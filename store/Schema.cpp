@@ -1,9 +1,13 @@
 #include "store/Schema.h"
 
+#include <cctype>
+#include <set>
+#include <vector>
+
+#include "store/SqliteCommand.h"
 #include "store/SqliteConnection.h"
 
-// Player: lastPlayed must stay the fourth column (the player load reads it by
-// position). AUTOINCREMENT keeps the ids of deleted players from being handed
+// AUTOINCREMENT keeps the ids of deleted players from being handed
 // out again: their rows in PlayerFaultyQuestion stay behind and must not pass
 // to a new player.
 static const char* const kTables = R"sql(
@@ -93,9 +97,55 @@ DROP INDEX IF EXISTS PlayerAchievement_player;
 DROP INDEX IF EXISTS PlayerFaultyQuestion_player;
 )sql";
 
+// The columns the store's queries read or write, per table.
+struct TableColumns {
+    const char* table;
+    std::vector<const char*> columns;
+};
+static const std::vector<TableColumns>& UsedColumns() {
+    static const std::vector<TableColumns> used = {
+        {"Question", {"id", "gradeId", "courseId", "textInputPossible", "miniGamePossible", "lastAsked"}},
+        {"QuestionLanguage", {"questionId", "translation"}},
+        {"Answer", {"id", "isCorrect", "questionId"}},
+        {"AnswerLanguage", {"answerId", "translation"}},
+        {"Achievement", {"id", "name"}},
+        {"Player", {"id", "gradeId", "name", "lastPlayed", "avatarId", "totalScore", "numberOfGamesPlayed",
+                    "differentDaysPlayed", "numberOfTimesWon"}},
+        {"Statistics", {"id", "courseId", "playerId", "numberOfAnsweredQuestions",
+                        "numberOfCorrectlyAnsweredQuestions"}},
+        {"QuestionSettings", {"id", "courseId", "playerId", "percentage"}},
+        {"PlayerAchievement", {"playerId", "achievementId"}},
+        {"PlayerFaultyQuestion", {"playerId", "questionId"}},
+    };
+    return used;
+}
+
 void Schema::Create(SqliteConnection& connection) {
     CreateTables(connection);
     CreateIndexes(connection);
+    connection.Exec("PRAGMA user_version = " + std::to_string(kVersion));
+}
+
+std::string Schema::Problem(SqliteConnection& connection) {
+    const auto version = SqliteCommand(connection, "PRAGMA user_version").ExecuteScalar();
+    if (version > kVersion)
+        return "schema version " + std::to_string(version) + " is newer than this program's " +
+               std::to_string(kVersion);
+    for (const auto& [table, columns] : UsedColumns()) {
+        // table_info takes no bound parameter; the names are our own constants.
+        SqliteCommand info(connection, std::string("PRAGMA table_info(") + table + ")");
+        // Column names in SQL are case-insensitive.
+        const auto lower = [](std::string text) {
+            for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            return text;
+        };
+        std::set<std::string> present;
+        while (info.Read()) present.insert(lower(info.GetString("name")));
+        if (present.empty()) return std::string("table ") + table + " is missing";
+        for (const char* column : columns)
+            if (!present.contains(lower(column))) return std::string("column ") + table + "." + column + " is missing";
+    }
+    return {};
 }
 
 void Schema::CreateTables(SqliteConnection& connection) { connection.Exec(kTables); }

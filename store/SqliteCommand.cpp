@@ -10,16 +10,21 @@
 #include "store/SqliteError.h"
 
 SqliteCommand::SqliteCommand(SqliteConnection& connection, const std::string& sql) : connection_(connection) {
-    Check(sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt_, nullptr));
-    const int n = sqlite3_column_count(stmt_);
-    columns_.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const char* name = sqlite3_column_name(stmt_, i);
-        columns_.emplace_back(name ? name : "");
+    SqliteConnection::Statement* statement = borrowed_ = connection.Borrow(sql);
+    if (!statement) {
+        own_ = SqliteConnection::Prepare(connection.Handle(), sql);
+        statement = own_.get();
     }
+    stmt_ = statement->stmt;
+    columns_ = &statement->columns;
 }
 
-SqliteCommand::~SqliteCommand() { sqlite3_finalize(stmt_); }
+SqliteCommand::~SqliteCommand() {
+    if (!borrowed_) return;  // own_ finalizes its statement
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    borrowed_->lent = false;
+}
 
 void SqliteCommand::Check(int rc) const {
     if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
@@ -91,12 +96,12 @@ std::int64_t SqliteCommand::ExecuteScalar() {
 }
 
 int SqliteCommand::Ordinal(std::string_view column) const {
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i] == column) return static_cast<int>(i);
+    for (std::size_t i = 0; i < columns_->size(); ++i)
+        if ((*columns_)[i] == column) return static_cast<int>(i);
     // Column names in SQL are case-insensitive.
     const std::string key(column);
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        if (strcasecmp(columns_[i].c_str(), key.c_str()) == 0) return static_cast<int>(i);
+    for (std::size_t i = 0; i < columns_->size(); ++i)
+        if (strcasecmp((*columns_)[i].c_str(), key.c_str()) == 0) return static_cast<int>(i);
     throw SqliteError("no column named " + key);
 }
 
@@ -117,16 +122,16 @@ std::string SqliteCommand::GetString(int i) const {
 }
 
 DateTime SqliteCommand::GetDateTime(int ordinal) const {
-    if (ordinal < 0 || ordinal >= static_cast<int>(columns_.size()))
+    if (ordinal < 0 || ordinal >= static_cast<int>(columns_->size()))
         throw SqliteError("no column at position " + std::to_string(ordinal));
     const int type = sqlite3_column_type(stmt_, ordinal);
     if (type == SQLITE_NULL) return DateTime{};
     if (type != SQLITE_TEXT)
-        throw SqliteError("column " + columns_[static_cast<std::size_t>(ordinal)] + " is not a date-time");
+        throw SqliteError("column " + (*columns_)[static_cast<std::size_t>(ordinal)] + " is not a date-time");
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, ordinal));
     auto parsed = DateTime::Parse(text ? text : "");
     if (!parsed)
-        throw SqliteError("column " + columns_[static_cast<std::size_t>(ordinal)] + " holds no date-time: " +
+        throw SqliteError("column " + (*columns_)[static_cast<std::size_t>(ordinal)] + " holds no date-time: " +
                           (text ? text : ""));
     return *parsed;
 }

@@ -1,16 +1,18 @@
 #pragma once
 // A prepared statement with named "@" parameters; result columns are read by
 // name (the first column of that name in the select list wins) or by position.
+// The statement is the connection's kept one for this SQL when it is free
+// (prepared once per connection); it is rewound and its bindings cleared when
+// the command ends, so a command always starts from a clean statement.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/DateTime.h"
-
-struct sqlite3_stmt;
-class SqliteConnection;
+#include "store/SqliteConnection.h"
 
 class SqliteCommand {
 public:
@@ -55,12 +57,15 @@ public:
     // A date-time column; NULL reads as the default date-time, anything that
     // is not date-time text is an error.
     DateTime GetDateTime(int ordinal) const;
+    DateTime GetDateTime(std::string_view column) const { return GetDateTime(Ordinal(column)); }
 
 private:
     void Check(int rc) const;
     int ParameterIndex(std::string_view name) const;
 
-    sqlite3_stmt* stmt_ = nullptr;
     SqliteConnection& connection_;
-    std::vector<std::string> columns_;
+    SqliteConnection::Statement* borrowed_ = nullptr;
+    std::unique_ptr<SqliteConnection::Statement> own_;
+    sqlite3_stmt* stmt_ = nullptr;
+    const std::vector<std::string>* columns_ = nullptr;
 };

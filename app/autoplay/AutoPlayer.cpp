@@ -224,7 +224,7 @@ void AutoPlayer::Decide() {
             if (scene == SceneNames::MAINMENU) menuArrival_ = loadsDone_;
         });
     }
-    auto* db = data ? data->dbManager : nullptr;
+    auto* db = data ? data->dbManager.get() : nullptr;
     switch (phase_) {
         case Phase::StartUp: {
             Progress("the database to be set up");

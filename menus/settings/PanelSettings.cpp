@@ -45,7 +45,7 @@ void PanelSettings::OnDisable() { whileActive_.clear(); }
 void PanelSettings::Show() {
     whileActive_.clear();
     DataManager* data = Manager();
-    AudioManager* audio = data ? data->audioManager : nullptr;
+    AudioManager* audio = data ? data->audioManager.get() : nullptr;
     // The states first, without notifying: opening the panel changes nothing.
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(!(audio && audio->isMuteMusic));
     if (toggleEffects) toggleEffects->SetIsOnWithoutNotify(!(audio && audio->isMuteFX));

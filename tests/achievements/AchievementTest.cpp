@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "achievements/Achievement.h"
+#include "core/AchievementTable.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,32 @@ TEST(AchievementTiers, OnlyTheHighestTierPerRuleInAwardOrder) {
           C::Played15Days}},
     };
     for (const Case& c : cases) EXPECT_EQ(AchievementManager::Qualifying(c.player, c.score), c.earned) << c.what;
+}
+
+// The one table agrees with what each code's name says (kind, course and
+// number), an oracle written apart from it.
+TEST(AchievementTableTest, EveryRowSaysWhatItsCodeNameSays) {
+    const std::pair<const char*, AchievementKind> prefixes[] = {
+        {"Won", AchievementKind::Wins},       {"Math", AchievementKind::Course},   {"Language", AchievementKind::Course},
+        {"Science", AchievementKind::Course}, {"French", AchievementKind::Course}, {"Played", AchievementKind::Games},
+        {"Points", AchievementKind::Points}};
+    for (const AchievementRule& rule : kAchievementTable) {
+        const std::string name(AchievementCodeName(rule.code));
+        SCOPED_TRACE(name);
+        const auto digits = name.find_first_of("0123456789");
+        ASSERT_NE(digits, std::string::npos);
+        EXPECT_EQ(rule.threshold, std::stoi(name.substr(digits)));
+        AchievementKind kind = AchievementKind::Days;
+        for (const auto& [prefix, k] : prefixes)
+            if (name.rfind(prefix, 0) == 0) kind = k;
+        if (name.ends_with("Days")) kind = AchievementKind::Days;
+        EXPECT_EQ(rule.kind, kind);
+        if (kind == AchievementKind::Course) {
+            const char* course = rule.course == QuestionCourse::WO ? "Science"
+                                                                   : kQuestionCourseNames[static_cast<int>(rule.course)].data();
+            EXPECT_EQ(name.rfind(course, 0), 0u);
+        }
+    }
 }
 
 class AchievementCheckTest : public GameTest {

@@ -158,6 +158,37 @@ TEST_F(AudioManagerTest, VoiceClipsDuckTheMusicAndTheLastOneRestoresIt) {
     EXPECT_FLOAT_EQ(A2(), 0.2f);
 }
 
+// A clip that starts while the music fades back after an earlier one: the
+// music returns to its volume from before the first clip, whatever the frame
+// time. (Recording the partly faded volume left it at 0.016 or even 0.)
+TEST_F(AudioManagerTest, AClipDuringTheFadeBackRestoresTheVolumeFromBeforeTheFirstClip) {
+    struct Case {
+        float frame;
+        float secondAfterRestore;  // when the second clip starts, after the fade back began
+        bool firstClipMissing;     // a missing clip (null) restores after 1 s
+    };
+    for (const Case c : {Case{1 / 30.f, 0.1f, false}, Case{1 / 60.f, 0.1f, false}, Case{1 / 144.f, 0.1f, false},
+                         Case{0.1f, 0.1f, false}, Case{1 / 30.f, 0.0f, true}, Case{1 / 60.f, 0.0f, true},
+                         Case{0.05f, 0.0f, true}}) {
+        SCOPED_TRACE("frame " + std::to_string(c.frame) + (c.firstClipMissing ? " missing clip" : ""));
+        SetMusic(0.4f, 0.2f);
+        const float firstLength = c.firstClipMissing ? 0.0f : 1.0f;
+        audioManager->PlayTextSound(c.firstClipMissing ? nullptr : MakeClip("eerste", firstLength));
+        // The restore begins firstLength + 1 s later; step up to the frame where it does.
+        float t = 0;
+        while (audioManager->IsRestorePending()) {
+            Frames(1, c.frame);
+            t += c.frame;
+            ASSERT_LT(t, 10.0f);
+        }
+        for (float waited = 0; waited + c.frame / 2 < c.secondAfterRestore; waited += c.frame) Frames(1, c.frame);
+        audioManager->PlayTextSound(MakeClip("tweede", 0.5f));
+        Frames(static_cast<int>(9.0f / c.frame), c.frame);
+        EXPECT_NEAR(A1(), 0.4f, 1e-4f);
+        EXPECT_NEAR(A2(), 0.2f, 1e-4f);
+    }
+}
+
 TEST_F(AudioManagerTest, AnimationSoundsCycleInOrder) {
     auto& object = engine::GameObject::Create("Wheel");
     auto& helper = object.AddComponent<AudioToAnimation>();

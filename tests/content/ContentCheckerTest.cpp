@@ -194,7 +194,8 @@ struct RuleCase {
 
 content::SynonymList Synonyms() {
     std::vector<std::string> errors;
-    auto list = content::SynonymList::Parse("// test\nherfst, najaar\nblij, vrolijk, opgewekt\n", "synonyms.txt", errors);
+    auto list = content::SynonymList::Parse("// test\nherfst, najaar\nblij, vrolijk, opgewekt\nhuilen, wenen\n", "synonyms.txt",
+                                                  errors);
     EXPECT_TRUE(errors.empty());
     return list;
 }
@@ -289,6 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                  false, nullptr},
         RuleCase{"najaar offered as wrong", "In welk seizoen vallen de bladeren?", {"herfst", "najaar", "zomer", "winter"},
                  false, "synonym-option"},
+        RuleCase{"typed wenen", "Wat doe je als je veel verdriet hebt?", {"wenen", "lachen", "zingen", "dansen"},
+                 true, "typed-synonym"},
+        RuleCase{"the city Wenen is a name, not the verb", "Wat is de hoofdstad van Oostenrijk?",
+                 {"Wenen", "Salzburg", "Bern", "Boedapest"}, true, nullptr},
         RuleCase{"three wrong answers mean the same", "Hoe voel je je als je verdrietig bent?",
                  {"droevig", "blij", "vrolijk", "opgewekt"}, false, "synonym-option"},
         // What the voice makes of short klanken in the grades that hear every text.
@@ -360,9 +365,27 @@ TEST(SynonymListTest, RefusesGroupsThatCannotBeUsed) {
     EXPECT_NE(errors[1].find("s.txt:3: \"najaar\" stands in an earlier group already"), std::string::npos);
     EXPECT_NE(errors[2].find("s.txt:4: empty word"), std::string::npos);
     EXPECT_EQ(list.size(), 1u);
-    EXPECT_TRUE(list.Same("Herfst", " najaar"));
+    EXPECT_TRUE(list.Same("herfst ", " NAJAAR"));
     EXPECT_EQ(list.OthersOf("HERFST"), std::vector<std::string>{"najaar"});
     EXPECT_TRUE(list.OthersOf("zomer").empty());
+}
+
+TEST(SynonymListTest, ANameIsAnotherWordThanTheSameLettersWrittenSmall) {
+    std::vector<std::string> errors;
+    const auto list = content::SynonymList::Parse("huilen, wenen\ntv, televisie\nSinterklaas, de Sint\n", "s.txt", errors);
+    ASSERT_TRUE(errors.empty());
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    for (const Case& c : {Case{"wenen", "huilen", true}, Case{"Wenen", "huilen", false}, Case{"WENEN", "huilen", true},
+                          Case{"TV", "televisie", true}, Case{"Sinterklaas", "de Sint", true},
+                          Case{"sinterklaas", "de Sint", false}}) {
+        EXPECT_EQ(list.Same(c.a, c.b), c.same) << c.a << " / " << c.b;
+    }
+    EXPECT_TRUE(list.OthersOf("Wenen").empty());
+    EXPECT_EQ(list.OthersOf("wenen"), std::vector<std::string>{"huilen"});
 }
 
 } // namespace

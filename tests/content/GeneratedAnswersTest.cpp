@@ -80,7 +80,7 @@ TEST(GeneratedAnswersTest, RecomputedFromTheQuestionText) {
     const std::regex together(R"(^.* kost (€ \d+(?:,\d+)?),? (?:en )?.* kost (€ \d+(?:,\d+)?)\. Hoeveel (?:betaal je|kosten ze) samen\?$)");
     const std::regex change(R"(^Je (?:betaalt|koopt iets van) (€ \d+(?:,\d+)?) (?:en betaalt )?met een briefje van (€ [\d]+)\. Hoeveel (?:euro )?krijg je terug\?$)");
     const std::regex mixed(R"(^Hoeveel (cm|g|dl|mm|m) is (\d+) (m|kg|l|cm|km) en (\d+) (?:cm|g|dl|mm|m)\?$)");
-    const std::regex arrival(R"(^.* vertrekt om (\d+):(\d\d) en rijdt (\d+) minuten\. Hoe laat komt (?:hij|het) aan\?$)");
+    const std::regex arrival(R"(^.* vertrekt om (\d+):(\d\d) en is (\d+) minuten onderweg\. Hoe laat komt (?:hij|het) aan\?$)");
     const std::map<std::string, int> named_parts = {{"de helft", 2}, {"een derde", 3}, {"een kwart", 4},
                                                     {"een vijfde", 5}, {"een tiende", 10}};
     const std::map<std::string, int> factors = {{"m", 100}, {"kg", 1000}, {"l", 10}, {"cm", 10}, {"km", 1000}};

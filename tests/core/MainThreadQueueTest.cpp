@@ -3,6 +3,7 @@
 #include <atomic>
 #include <barrier>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -115,4 +116,14 @@ TEST(MainThreadQueue, ConcurrentPostsWhileFramesRunLoseNothing) {
         ASSERT_EQ(got.size(), static_cast<std::size_t>(kPerThread)) << t;
         for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(got[static_cast<std::size_t>(i)], i);
     }
+}
+
+TEST(MainThreadQueue, WhatADroppedActionHoldsIsReleasedWithTheFailedRun) {
+    Frame f;
+    auto held = std::make_shared<int>(0);
+    f.queue.Post([] { throw std::runtime_error("boom"); });
+    f.queue.Post([held] {});
+    EXPECT_EQ(held.use_count(), 2);
+    EXPECT_THROW(f.Run(), std::runtime_error);
+    EXPECT_EQ(held.use_count(), 1) << "nothing else will be posted to release it later";
 }

@@ -1,6 +1,7 @@
 // Player loading, adding, editing and deleting through the game state, the
 // avatars by name, and the active, start and next player.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,51 @@ TEST_F(DataManagerPlayersTest, FullyLoadedOnceAfterTenPerPlayerInAnyOrder) {
         EXPECT_EQ(done, 1);
         EXPECT_EQ(data->codePlayersFullyLoaded, 0);
     }
+}
+
+// Completion goes by (player, part): loads that overlap, parts that come
+// twice and a player deleted mid-load each still complete exactly once.
+TEST_F(DataManagerPlayersTest, OverlappingAndDroppedLoadsCompleteOnce) {
+    const PlayerPtr noor = AddPlayer("Noor", QuestionGrade::Eerste);
+    const PlayerPtr jan = AddPlayer("Jan", QuestionGrade::Zesde);
+    ASSERT_TRUE(noor && jan);
+    struct Case {
+        const char* what;
+        std::function<void(DataManager&)> during;  // right after the load started
+    };
+    const Case cases[] = {
+        {"a second load overlaps the first", [](DataManager& d) { d.OnPlayersCoreLoaded(d.playersAll); }},
+        {"a part reported twice",
+         [](DataManager& d) {
+             d.OnPlayerPartLoaded(d.playersAll[0]->id, 2);
+             d.OnPlayerPartLoaded(d.playersAll[0]->id, 2);
+         }},
+        {"a player deleted mid-load, after some of its parts",
+         [](DataManager& d) {
+             d.OnPlayerPartLoaded(d.playersAll[0]->id, 1);
+             d.OnPlayerPartLoaded(d.playersAll[0]->id, 3);
+             d.DeletePlayer(d.playersAll[0]);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int done = 0;
+        auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });
+        data->OnPlayersCoreLoaded(data->playersAll);
+        c.during(*data);
+        Settle();
+        EXPECT_EQ(done, 1);
+        for (const auto& p : data->playersAll) {
+            ASSERT_TRUE(p->settings.has_value()) << p->name;
+            EXPECT_EQ(static_cast<int>(p->statistics.size()), CourseCountOf(p->playerGrade)) << p->name;
+            EXPECT_EQ(static_cast<int>(p->settings->size()), CourseCountOf(p->playerGrade)) << p->name;
+        }
+    }
+    // Deleting by an element of playersAll deletes that player, not the next.
+    ASSERT_EQ(data->playersAll.size(), 1u);
+    EXPECT_EQ(data->playersAll[0]->name, "Jan");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Player WHERE name = 'Jan'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Player WHERE name = 'Noor'"), 0);
 }
 
 TEST_F(DataManagerPlayersTest, EmptyStoreIsFullyLoadedAtOnce) {

@@ -12,6 +12,7 @@
 #include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 #include "support/GameFixture.h"
+#include "widgets/ArtPalette.h"
 
 namespace gametest {
 namespace {
@@ -34,6 +35,12 @@ protected:
         EXPECT_EQ(data->dbManager, db);
         EXPECT_EQ(data->audioManager, audioManager);
         EXPECT_EQ(data->achievementManager, achievements);
+        EXPECT_EQ(db->playerRegistry.get(), static_cast<PlayerRegistry*>(data));
+        // The answer colours are the art set's, read from its palette.
+        const ArtPalette palette = ArtPalette::Load();
+        EXPECT_EQ(data->correctAnswerColor, palette.answerCorrect);
+        EXPECT_EQ(data->wrongAnswerColor, palette.answerWrong);
+        EXPECT_EQ(data->defaultAnswerColor, palette.answerDefault);
         ASSERT_TRUE(FramesUntil([&] { return db->setupState == DBManager::SetupState::Done; })) << db->setupError;
     }
 

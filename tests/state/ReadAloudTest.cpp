@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "state/ReadAnswerOnClick.h"
 #include "state/ReadTextOnClick.h"
 #include "support/GameFixture.h"
 
@@ -163,3 +164,27 @@ TEST_F(ReadAloudTest, ReadButtonPlaysOneTextAndTheSequenceGoesOn) {
 
 } // namespace
 } // namespace gametest
+
+namespace gametest {
+namespace {
+// The button keeps what it reads: the answer data it was given may be gone.
+TEST_F(ReadAloudTest, AnswerButtonReadsItsAnswerAfterTheDataItWasGivenIsGone) {
+    AddVoiceClip("rood", 0.5f);
+    engine::Button* button = nullptr;
+    ReadAnswerOnClick* reader = nullptr;
+    engine::Object::Instantiate([&](engine::GameObject* parent) -> engine::GameObject& {
+        auto& o = engine::GameObject::Create("AnswerButton", parent);
+        button = &o.AddComponent<engine::Button>();
+        reader = &o.AddComponent<ReadAnswerOnClick>();
+        return o;
+    });
+    {
+        auto shown = std::make_unique<AnswerData>(7, true, 3, "rood");
+        reader->answer = shown.get();  // as the answer element hands in its data
+    }
+    Mark();
+    button->Press();
+    EXPECT_EQ(Plays("rood"), 1);
+}
+}  // namespace
+}  // namespace gametest

@@ -214,6 +214,12 @@ TEST_F(WebServiceTest, PupilMixIsReadByExactMemberNamesFromASuccess) {
         {"wrong password", true, 403, R"({"wo":0.9})", 403, {}, false},
         // A success carrying zeros would reset the player's course mix.
         {"success that is no mix", true, 200, R"({"wo":"veel"})", 0, {}, true},
+        // Shares are fractions of the questions: anything else would wreck the mix.
+        {"negative share", true, 200, R"({"wo":-0.2,"wi":0.4,"ta":0.3,"fr":0.5})", 0, {}, true},
+        {"share above one", true, 200, R"({"wo":0.2,"wi":40,"ta":0.3})", 0, {}, true},
+        {"huge share", true, 200, R"({"wo":1e39,"wi":0.4})", 0, {}, true},
+        {"infinite share", true, 200, R"({"wo":0.2,"ta":1e400})", 0, {}, true},
+        {"share of exactly one", true, 200, R"({"wo":0,"wi":1,"ta":0})", 200, {0, 1, 0, 0}, false},
         {"nothing listening", false, 0, "", 0, {}, false},
     };
     // Values that need encoding: a '&' or '=' in the password must not make a field of its own.

@@ -247,16 +247,24 @@ TEST_F(PlayerStore, EmptyPlayerTableGivesAnEmptyList) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"OnPlayersLoaded:0"}));
 }
 
-TEST_F(PlayerStore, PlayerTableWhoseFourthColumnIsNotLastPlayedFailsTheLoad) {
+// Every column is read by name: a file whose Player columns stand in
+// another order loads the same player.
+TEST_F(PlayerStore, PlayerColumnsAreReadByNameInAnyOrder) {
     Exec("DROP TABLE Player");
     Exec("CREATE TABLE Player (id INTEGER PRIMARY KEY, gradeId INTEGER, name TEXT, avatarId INTEGER, lastPlayed TEXT, "
          "totalScore INTEGER, numberOfGamesPlayed INTEGER, differentDaysPlayed INTEGER, numberOfTimesWon INTEGER)");
-    Exec("INSERT INTO Player VALUES (1, 3, 'Lotte', 4, '2024-07-01 10:00:00', 0, 0, 0, 0)");
-    EventJournal journal(*db);
+    Exec("INSERT INTO Player VALUES (1, 3, 'Lotte', 4, '2024-07-01 10:00:00', 5, 6, 7, 8)");
+    std::vector<PlayerPtr> loaded;
+    auto sub = db->OnPlayersLoaded.Subscribe([&](const std::vector<PlayerPtr>& players) { loaded = players; });
     db->GetPlayers();
     Settle();
-    EXPECT_TRUE(journal.lines.empty());
-    EXPECT_EQ(CatchLines().size(), 1u);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->name, "Lotte");
+    EXPECT_EQ(loaded[0]->avatarId, 4);
+    EXPECT_EQ(loaded[0]->dateLastPlayed.ToString().substr(0, 19), "2024-07-01 10:00:00");
+    EXPECT_EQ(loaded[0]->totalScore, 5);
+    EXPECT_EQ(loaded[0]->numberOfTimesWon, 8);
+    EXPECT_TRUE(CatchLines().empty());
 }
 
 // Every job that fails logs one line, raises nothing, queues no follow-up

@@ -32,7 +32,10 @@ namespace storetest {
 namespace fs = std::filesystem;
 
 // The game-state manager's lists, as the store's result steps see them.
-class Registry : public engine::Component, public PlayerRegistry {};
+class Registry : public engine::Component, public PlayerRegistry {
+public:
+    std::weak_ptr<void> LifeToken() const override { return engine::Component::LifeToken(); }
+};
 
 inline BankQuestion MakeQuestion(QuestionGrade grade, QuestionCourse course, std::string text, bool textInput = false,
                                  bool miniGame = false, int answers = 4) {
@@ -76,6 +79,7 @@ public:
         auto& host = engine::GameObject::Create("Central");
         registry = &host.AddComponent<Registry>();
         db = &host.AddComponent<DBManager>();
+        db->playerRegistry = registry;
         ASSERT_TRUE(PumpUntil([&] { return db->setupState != DBManager::SetupState::Running &&
                                            db->setupState != DBManager::SetupState::NotStarted; }));
         Settle();

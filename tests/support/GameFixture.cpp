@@ -72,6 +72,8 @@ void GameTest::SetUp() {
     fs::copy_file(fs::path(VERAPOLO_ASSETS_DIR) / "StreamingAssets" / "verapolo.sqlite",
                   assets / "StreamingAssets" / "verapolo.sqlite");
     fs::create_directory_symlink(fs::path(VERAPOLO_ASSETS_DIR) / "Audio", assets / "Audio");
+    // The art set's colours, which the persistent object takes its answer colours from.
+    fs::copy_file(fs::path(VERAPOLO_ASSETS_DIR) / "palette.json", assets / "palette.json");
     std::ofstream(assets / "Text" / "translation_nl.json") << kTranslation;
 
     engine::Application::SetAssetsPath(assets);

@@ -1,7 +1,7 @@
 #pragma once
 // A clean engine with the persistent managers on a copy of the built database
 // in a temporary data directory, the recording audio device, a test assets
-// root (the built sounds, a small translation, voice clips made per test) and
+// root (the built sounds and palette, a small translation, voice clips made per test) and
 // a frame step at 30 fps on the virtual clock.
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/AchievementTable.h"
 #include "tools/art/Draw.h"
 #include "tools/art/Families.h"
 #include "tools/art/Palette.h"
@@ -14,7 +15,7 @@ namespace art {
 
 namespace {
 
-enum class Kind { Wins, Course, Games, Points, Days };
+using Kind = AchievementKind;
 
 struct MedalSpec {
     Kind kind;
@@ -23,16 +24,15 @@ struct MedalSpec {
     int tier;   // index into palette::tier
 };
 
-// Indexed by achievement number.
-const std::array<MedalSpec, 24> kMedals = {{
-    {Kind::Wins, 0, 3, 0},    {Kind::Wins, 0, 5, 1},    {Kind::Wins, 0, 10, 2},
-    {Kind::Course, 0, 10, 0}, {Kind::Course, 1, 10, 0}, {Kind::Course, 2, 10, 0}, {Kind::Course, 3, 10, 0},
-    {Kind::Course, 0, 20, 1}, {Kind::Course, 1, 20, 1}, {Kind::Course, 2, 20, 1}, {Kind::Course, 3, 20, 1},
-    {Kind::Course, 0, 30, 2}, {Kind::Course, 1, 30, 2}, {Kind::Course, 2, 30, 2}, {Kind::Course, 3, 30, 2},
-    {Kind::Games, 0, 5, 0},   {Kind::Games, 0, 10, 1},  {Kind::Games, 0, 15, 2},  {Kind::Games, 0, 20, 3},
-    {Kind::Points, 0, 40, 1}, {Kind::Points, 0, 50, 2},
-    {Kind::Days, 0, 5, 0},    {Kind::Days, 0, 10, 1},   {Kind::Days, 0, 15, 2},
-}};
+// Indexed by achievement number, from the game's achievement table.
+const std::array<MedalSpec, kAchievementCount> kMedals = [] {
+    std::array<MedalSpec, kAchievementCount> medals{};
+    for (std::size_t n = 0; n < medals.size(); ++n) {
+        const AchievementRule& rule = kAchievementTable[n];
+        medals[n] = {rule.kind, static_cast<int>(rule.course), rule.threshold, rule.tier};
+    }
+    return medals;
+}();
 
 Colour LineOf(const Colour& c) { return c.Dark(0.55); }
 

@@ -5,9 +5,9 @@
 namespace content {
 
 namespace {
-constexpr std::array<const char*, kGradeCount> kGradeNames = {
-    "Kleuter", "Eerste", "Tweede", "Derde", "Vierde", "Vijfde", "Zesde", "Ouder"};
-constexpr std::array<const char*, kCourseCount> kCourseNames = {"Math", "Language", "WO", "French"};
+// The names are NUL-terminated literals, so data() is a C string.
+constexpr const auto& kGradeNames = kQuestionGradeNames;
+constexpr const auto& kCourseNames = kQuestionCourseNames;
 } // namespace
 
 const BankAnswer* BankQuestion::RightAnswer() const {
@@ -19,9 +19,9 @@ const BankAnswer* BankQuestion::RightAnswer() const {
     return nullptr;
 }
 
-const char* GradeName(Grade grade) { return kGradeNames.at(static_cast<std::size_t>(grade)); }
+const char* GradeName(Grade grade) { return kGradeNames.at(static_cast<std::size_t>(grade)).data(); }
 
-const char* CourseName(Course course) { return kCourseNames.at(static_cast<std::size_t>(course)); }
+const char* CourseName(Course course) { return kCourseNames.at(static_cast<std::size_t>(course)).data(); }
 
 bool ParseGrade(const std::string& name, Grade& out) {
     for (std::size_t i = 0; i < kGradeNames.size(); ++i) {
@@ -47,7 +47,7 @@ bool GradeHasCourse(Grade grade, Course course) {
     if (course != Course::French) {
         return true;
     }
-    return grade == Grade::Vijfde || grade == Grade::Zesde || grade == Grade::Ouder;
+    return GradeHasFrench(grade);
 }
 
 bool TypingAllowed(Grade grade, Course course) {

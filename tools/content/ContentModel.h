@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/QuestionCourse.h"
+#include "core/QuestionGrade.h"
+
 namespace content {
 
-enum class Grade { Kleuter = 0, Eerste, Tweede, Derde, Vierde, Vijfde, Zesde, Ouder };
-enum class Course { Math = 0, Language, WO, French };
+// The game's own enumerations: their numbers are what the database stores.
+using Grade = QuestionGrade;
+using Course = QuestionCourse;
 
-constexpr int kGradeCount = 8;
-constexpr int kCourseCount = 4;
+constexpr int kGradeCount = kQuestionGradeCount;
+constexpr int kCourseCount = kQuestionCourseCount;
 
 struct BankAnswer {
     std::string text;
@@ -35,7 +39,7 @@ const char* GradeName(Grade grade);
 const char* CourseName(Course course);
 bool ParseGrade(const std::string& name, Grade& out);
 bool ParseCourse(const std::string& name, Course& out);
-// French is taught only in the two highest grades and to parents.
+// French is taught only in the two highest grades and to parents (GradeHasFrench).
 bool GradeHasCourse(Grade grade, Course course);
 // Typed answers exist for grades Eerste to Zesde and never for French.
 bool TypingAllowed(Grade grade, Course course);

@@ -135,14 +135,23 @@ void NumbersTo1000(PoolBuilder& pool) {
 
 void Money(PoolBuilder& pool) {
     Dice& dice = pool.dice();
-    const std::vector<std::pair<const char*, const char*>> items = {
-        {"Een boek", "een pen"},       {"Een bal", "een springtouw"}, {"Een ijsje", "een drankje"},
-        {"Een strip", "een schrift"},  {"Een knuffel", "een puzzel"}, {"Een brood", "een pak melk"}};
+    // Two things bought together, each at a price it really has.
+    struct Pair {
+        const char* first;
+        int firstLow, firstHigh;
+        const char* second;
+        int secondLow, secondHigh;
+    };
+    const std::vector<Pair> items = {{"Een boek", 8, 15, "een pen", 2, 4},      {"Een bal", 6, 12, "een springtouw", 3, 6},
+                                     {"Een ijsje", 2, 4, "een drankje", 2, 3},  {"Een strip", 6, 12, "een schrift", 2, 3},
+                                     {"Een knuffel", 8, 15, "een puzzel", 5, 9}, {"Een brood", 2, 4, "een pak melk", 1, 2}};
     int made = 0;
     for (int attempt = 0; made < 16 && attempt < 600; ++attempt) {
-        const auto& [first, second] = dice.Pick(items);
-        const int a = dice.Range(3, 15);
-        const int b = dice.Range(2, 9);
+        const Pair& pair = dice.Pick(items);
+        const char* first = pair.first;
+        const char* second = pair.second;
+        const int a = dice.Range(pair.firstLow, pair.firstHigh);
+        const int b = dice.Range(pair.secondLow, pair.secondHigh);
         const int total = a + b;
         Verify(total - a == b, "price sum");
         const auto wrong = pool.PickWrong(total, {total + 1, total - 1, total + 10, a - b}, 1, 100);
@@ -234,15 +243,16 @@ void Clock(PoolBuilder& pool) {
         int value;
         std::vector<std::int64_t> wrong;
     };
+    // The plain facts (minutes in an hour, days in a week) are asked in the lower grades.
     const std::vector<Fact> facts = {
-        {"Hoeveel minuten duurt een kwartier?", 15, {25, 10, 45, 30}},
-        {"Hoeveel minuten duurt een half uur?", 30, {50, 15, 60, 20}},
-        {"Hoeveel minuten duren drie kwartier?", 45, {75, 30, 60, 35}},
+        {"Hoeveel kwartier zit er in een uur?", 4, {2, 3, 15, 6}},
+        {"Hoeveel minuten duren vijf kwartier?", 75, {125, 60, 90, 105}},
         {"Hoeveel minuten duren anderhalf uur?", 90, {150, 80, 60, 130}},
         {"Hoeveel minuten duren 2 uur?", 120, {200, 100, 60, 240}},
-        {"Hoeveel uren heeft een dag?", 24, {12, 60, 20, 48}},
-        {"Hoeveel seconden duurt een minuut?", 60, {100, 30, 24, 120}},
-        {"Hoeveel dagen heeft een week?", 7, {5, 10, 6, 8}}};
+        {"Hoeveel uren duren 2 dagen?", 48, {24, 36, 120, 50}},
+        {"Hoeveel seconden duren 2 minuten?", 120, {200, 60, 100, 240}},
+        {"Hoeveel dagen duren 5 weken?", 35, {25, 30, 40, 12}},
+        {"Hoeveel weken duren 21 dagen?", 3, {7, 4, 14, 2}}};
     for (const auto& fact : facts) {
         pool.AddNumber(fact.text, fact.value, fact.wrong, true, 1, 500);
     }
@@ -316,7 +326,8 @@ void FractionsAndShapes(PoolBuilder& pool) {
         const int w = dice.Range(2, l - 1);
         const int right = 2 * (l + w);
         Verify(right / 2 - w == l, "perimeter");
-        made += pool.AddNumber("Een tuintje is " + N(l) + " m lang en " + N(w) + " m breed. Hoeveel meter hek heb je nodig om er rond te gaan?",
+        made += pool.AddNumber("Een moestuin is " + N(l) + " m lang en " + N(w) +
+                                   " m breed. Hoeveel meter omheining zet je er helemaal rond?",
                                right, {l + w, l * w, right + 2, 2 * l + w}, true, 1, 1000)
                     ? 1
                     : 0;
@@ -335,11 +346,11 @@ void Stories(PoolBuilder& pool) {
         bool multiply;
     };
     const std::vector<Story> stories = {
-        {"In een doos zitten %b eieren. Hoeveel eieren zitten er in %a dozen?", true},
-        {"Een klas heeft %a tafels met elk %b stoelen. Hoeveel stoelen zijn er?", true},
+        {"In een zakje zitten %b knikkers. Hoeveel knikkers zitten er in %a zakjes?", true},
+        {"Een zaal heeft %a rijen met elk %b stoelen. Hoeveel stoelen zijn er?", true},
         {"Een strip kost € %b. Hoeveel euro betaal je voor %a strips?", true},
         {"Oma verdeelt %c snoepjes eerlijk over %a kleinkinderen. Hoeveel snoepjes krijgt elk kind?", false},
-        {"%c kinderen gaan op uitstap. In elke auto passen %b kinderen. Hoeveel auto's zijn er nodig?", false},
+        {"%c kinderen gaan op uitstap. In elk busje passen %b kinderen. Hoeveel busjes zijn er nodig?", false},
         {"Een rij heeft %b plantjes. Hoeveel plantjes staan er in %a rijen?", true},
         {"Een ticket voor het zwembad kost € %b. Hoeveel kosten %a tickets?", true},
         {"Je legt %c foto's in een album, %b op elke bladzijde. Hoeveel bladzijden vul je?", false}};
@@ -355,7 +366,7 @@ void Stories(PoolBuilder& pool) {
                 text.replace(at, 2, std::to_string(value));
             }
         }
-        const int right = story.multiply ? a * b : (text.find("auto") != std::string::npos ||
+        const int right = story.multiply ? a * b : (text.find("busjes") != std::string::npos ||
                                                     text.find("bladzijden") != std::string::npos
                                                         ? a
                                                         : b);

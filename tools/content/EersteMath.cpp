@@ -255,11 +255,14 @@ void Clock(PoolBuilder& pool) {
 void DaysAndMeasures(PoolBuilder& pool) {
     const std::vector<std::string> days = {"maandag", "dinsdag", "woensdag", "donderdag",
                                            "vrijdag", "zaterdag", "zondag"};
+    // Counted on from today: "welke dag komt na maandag" is asked in world orientation already.
     for (std::size_t d = 0; d < days.size(); ++d) {
         const std::string& next = days[(d + 1) % 7];
         const std::string& before = days[(d + 6) % 7];
-        pool.Add("Welke dag komt na " + days[d] + "?", next, {before, days[(d + 2) % 7], days[(d + 4) % 7]}, false);
-        pool.Add("Welke dag komt vóór " + days[d] + "?", before, {next, days[(d + 5) % 7], days[(d + 3) % 7]}, false);
+        pool.Add("Vandaag is het " + days[d] + ". Welke dag is het morgen?", next,
+                 {before, days[(d + 2) % 7], days[(d + 4) % 7]}, false);
+        pool.Add("Gisteren was het " + before + ". Welke dag is het vandaag?", days[d],
+                 {before, days[(d + 5) % 7], next}, false);
     }
     struct Length {
         const char* longer;
@@ -269,7 +272,7 @@ void DaysAndMeasures(PoolBuilder& pool) {
     };
     const std::vector<Length> lengths = {{"Een potlood", 15, "een gom", 4},    {"Een lat", 20, "een krijtje", 8},
                                          {"Een schoen", 18, "een lepel", 13}, {"Een boek", 19, "een schrift", 17},
-                                         {"Een sjaal", 20, "een muts", 12},    {"Een stok", 16, "een stift", 9}};
+                                         {"Een vork", 18, "een theelepel", 12}, {"Een stokje", 16, "een stift", 9}};
     for (const auto& l : lengths) {
         const int difference = l.a - l.b;
         Verify(difference + l.b == l.a, "length difference");

@@ -47,27 +47,6 @@ bool PronounNextToGap(const std::string& text) {
 
 std::string Quote(const std::string& text) { return "\"" + text + "\""; }
 
-// -1 lower case, 1 upper case, 0 when the text does not start with a letter.
-int InitialCase(const std::string& text) {
-    const std::string t = Trim(text);
-    if (t.empty()) {
-        return 0;
-    }
-    const auto c = static_cast<unsigned char>(t[0]);
-    if (c < 0x80) {
-        return std::isupper(c) ? 1 : std::islower(c) ? -1 : 0;
-    }
-    // Latin-1 letters: U+00C0..U+00DE upper (but U+00D7 ×), U+00DF..U+00FF lower (but U+00F7 ÷).
-    if (c == 0xC3 && t.size() > 1) {
-        const auto next = static_cast<unsigned char>(t[1]);
-        if (next >= 0x80 && next <= 0x9E) {
-            return next == 0x97 ? 0 : 1;
-        }
-        return next == 0xB7 ? 0 : -1;
-    }
-    return 0;
-}
-
 bool IsLoneVowel(const std::string& word) {
     return word.size() == 1 && std::string_view("aeiou").find(word[0]) != std::string_view::npos;
 }

@@ -7,6 +7,11 @@
 
 namespace content {
 
+SynonymList::Key SynonymList::KeyOf(std::string_view word) {
+    const std::string trimmed = Trim(word);
+    return {FoldCase(trimmed), IsCapitalisedName(trimmed)};
+}
+
 SynonymList SynonymList::Parse(std::string_view text, const std::string& displayPath,
                                std::vector<std::string>& errors) {
     SynonymList list;
@@ -36,7 +41,7 @@ SynonymList SynonymList::Parse(std::string_view text, const std::string& display
         }
         bool clash = false;
         for (const auto& word : group) {
-            if (list.groupOf_.count(FoldCase(word)) != 0) {
+            if (list.groupOf_.count(KeyOf(word)) != 0) {
                 errors.push_back(where + "\"" + word + "\" stands in an earlier group already");
                 clash = true;
             }
@@ -45,7 +50,7 @@ SynonymList SynonymList::Parse(std::string_view text, const std::string& display
             continue;
         }
         for (const auto& word : group) {
-            list.groupOf_[FoldCase(word)] = list.groups_.size();
+            list.groupOf_[KeyOf(word)] = list.groups_.size();
         }
         list.groups_.push_back(std::move(group));
     }
@@ -64,14 +69,14 @@ SynonymList SynonymList::Read(const std::filesystem::path& path, std::vector<std
 }
 
 std::vector<std::string> SynonymList::OthersOf(std::string_view word) const {
-    const std::string key = FoldCase(Trim(word));
+    const Key key = KeyOf(word);
     const auto found = groupOf_.find(key);
     if (found == groupOf_.end()) {
         return {};
     }
     std::vector<std::string> others;
     for (const auto& w : groups_[found->second]) {
-        if (FoldCase(w) != key) {
+        if (KeyOf(w) != key) {
             others.push_back(w);
         }
     }
@@ -79,8 +84,8 @@ std::vector<std::string> SynonymList::OthersOf(std::string_view word) const {
 }
 
 bool SynonymList::Same(std::string_view a, std::string_view b) const {
-    const auto x = groupOf_.find(FoldCase(Trim(a)));
-    const auto y = groupOf_.find(FoldCase(Trim(b)));
+    const auto x = groupOf_.find(KeyOf(a));
+    const auto y = groupOf_.find(KeyOf(b));
     return x != groupOf_.end() && y != groupOf_.end() && x->second == y->second;
 }
 

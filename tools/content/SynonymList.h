@@ -4,11 +4,15 @@
 // of them among the four options are both right.
 //
 // The file has one group a line, the words separated by commas; "//" starts a
-// comment line. Words are compared trimmed and without case.
+// comment line. Words are compared trimmed and without case, except that a
+// name ("Wenen", the city) is another word than the same letters written small
+// ("wenen", to cry): a word matches a listed one only when both are written
+// as names or neither is.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -28,8 +32,12 @@ public:
     std::size_t size() const { return groups_.size(); }
 
 private:
+    // The folded word, and whether it is written as a name.
+    using Key = std::pair<std::string, bool>;
+    static Key KeyOf(std::string_view word);
+
     std::vector<std::vector<std::string>> groups_;
-    std::map<std::string, std::size_t> groupOf_; // folded word -> group
+    std::map<Key, std::size_t> groupOf_; // word -> group
 };
 
 } // namespace content

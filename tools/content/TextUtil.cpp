@@ -102,6 +102,40 @@ std::string FoldCase(std::string_view text) {
     return out;
 }
 
+int InitialCase(std::string_view text) {
+    const std::string t = Trim(text);
+    if (t.empty()) {
+        return 0;
+    }
+    const auto c = static_cast<unsigned char>(t[0]);
+    if (c < 0x80) {
+        return std::isupper(c) ? 1 : std::islower(c) ? -1 : 0;
+    }
+    // Latin-1 letters: U+00C0..U+00DE upper (but U+00D7 ×), U+00DF..U+00FF lower (but U+00F7 ÷).
+    if (c == 0xC3 && t.size() > 1) {
+        const auto next = static_cast<unsigned char>(t[1]);
+        if (next >= 0x80 && next <= 0x9E) {
+            return next == 0x97 ? 0 : 1;
+        }
+        return next == 0xB7 ? 0 : -1;
+    }
+    return 0;
+}
+
+bool IsCapitalisedName(std::string_view word) {
+    const std::string t = Trim(word);
+    if (InitialCase(t) != 1) {
+        return false;
+    }
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if ((c & 0xC0) != 0x80 && InitialCase(std::string_view(t).substr(i)) == -1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string ClipName(std::string_view text) {
     std::string out;
     for (unsigned char c : text) {

@@ -12,6 +12,13 @@ bool IsValidUtf8(std::string_view text);
 // Lower case for ASCII and the accented Latin letters Dutch and French use,
 // so that "Één" and "één" compare equal while "een" stays different.
 std::string FoldCase(std::string_view text);
+// 1 when the trimmed text starts with a capital, -1 with a small letter, 0
+// with no letter (ASCII and the accented Latin letters; "IJ" counts as "I").
+int InitialCase(std::string_view text);
+// A word written as a name: a capital followed later by a small letter
+// ("Wenen", "IJzer"), so neither a word in small letters nor an abbreviation
+// in capitals ("TV", "PMD").
+bool IsCapitalisedName(std::string_view word);
 // Name of the voice-over clip of a text: only ASCII letters and digits,
 // lower-cased; every other character (accented letters too) is dropped.
 std::string ClipName(std::string_view text);

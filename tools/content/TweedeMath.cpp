@@ -157,14 +157,23 @@ void Money(PoolBuilder& pool) {
         return std::vector<std::string>{NumberFormat::Euro(wrong[0] * 100), NumberFormat::Euro(wrong[1] * 100),
                                         NumberFormat::Euro(wrong[2] * 100)};
     };
-    const std::vector<const char*> things = {"Een voetbal", "Een boek", "Een rugzak", "Een spel", "Een pet",
-                                             "Een knuffel", "Een zwembril", "Een puzzel", "Een skateboard"};
+    // Prices a child would believe in a toy or sports shop.
+    struct Thing {
+        const char* name;
+        int low;
+        int high;
+    };
+    const std::vector<Thing> things = {{"Een voetbal", 12, 30}, {"Een boek", 8, 25},      {"Een rugzak", 20, 45},
+                                       {"Een spel", 15, 40},    {"Een pet", 8, 20},       {"Een knuffel", 10, 30},
+                                       {"Een zwembril", 6, 15}, {"Een puzzel", 8, 25},    {"Een skateboard", 35, 60}};
     int made = 0;
     for (int attempt = 0; made < 24 && attempt < 600; ++attempt) {
-        const char* first = dice.Pick(things);
-        const char* second = dice.Pick(things);
-        const int a = dice.Range(12, 48);
-        const int b = dice.Range(5, 40);
+        const Thing& one = dice.Pick(things);
+        const Thing& two = dice.Pick(things);
+        const char* first = one.name;
+        const char* second = two.name;
+        const int a = dice.Range(one.low, one.high);
+        const int b = dice.Range(two.low, two.high);
         if (std::string(first) == second || a + b > 100) {
             continue;
         }
@@ -186,7 +195,7 @@ void Money(PoolBuilder& pool) {
         const int price = dice.Range(3, note - 2);
         const int change = note - price;
         Verify(change + price == note, "change");
-        made += pool.AddNumber("Je betaalt € " + N(price) + " met een briefje van € " + N(note) +
+        made += pool.AddNumber("Je koopt iets van € " + N(price) + " en betaalt met een briefje van € " + N(note) +
                                    ". Hoeveel euro krijg je terug?",
                                change, {change + 10, change - 10, change + 1, price, ArithmeticErrors::SwapDigits(change)},
                                made % 2 == 0, 1, 100)
@@ -231,19 +240,20 @@ void Clock(PoolBuilder& pool) {
                               false);
     }
     const std::vector<std::pair<const char*, int>> facts = {
-        {"Hoeveel minuten zitten er in een uur?", 60},       {"Hoeveel minuten duurt een half uur?", 30},
+        {"Hoeveel minuten duurt een uur en een kwartier?", 75}, {"Hoeveel minuten duurt een half uur?", 30},
         {"Hoeveel minuten duurt een kwartier?", 15},         {"Hoeveel uren duurt een halve dag?", 12},
         {"Hoeveel dagen zijn 2 weken?", 14},                 {"Hoeveel dagen zijn 3 weken?", 21},
-        {"Hoeveel dagen zijn 4 weken?", 28},                 {"Hoeveel maanden heeft een jaar?", 12},
+        {"Hoeveel dagen zijn 4 weken?", 28},                 {"Hoeveel maanden zijn 2 jaar?", 24},
         {"Hoeveel minuten duren 2 kwartier?", 30},           {"Hoeveel minuten duren 3 kwartier?", 45}};
     for (const auto& [text, value] : facts) {
         pool.AddNumber(text, value, {value + 10, value - 5, value * 2, value + 1}, true, 1, 100);
     }
     const std::vector<std::string> months = {"januari", "februari", "maart",     "april",   "mei",      "juni",
                                              "juli",    "augustus", "september", "oktober", "november", "december"};
+    // Counted on in months: "welke maand komt na maart" is asked in world orientation already.
     for (std::size_t m = 0; m < months.size(); ++m) {
-        pool.Add("Welke maand komt na " + months[m] + "?", months[(m + 1) % 12],
-                 {months[(m + 11) % 12], months[(m + 2) % 12], months[(m + 6) % 12]}, m % 3 == 0);
+        pool.Add("Het is nu " + months[m] + ". Welke maand is het over 2 maanden?", months[(m + 2) % 12],
+                 {months[(m + 1) % 12], months[(m + 3) % 12], months[(m + 10) % 12]}, m % 3 == 0);
     }
 }
 

@@ -221,8 +221,16 @@ void UpperGradeMath::Percentages(PoolBuilder& pool, int level) {
                     : 0;
     }
     made = 0;
+    // Prices in tens of euros that each thing really has.
+    struct Priced {
+        const char* item;
+        int low; // in tens of euros
+        int high;
+    };
+    const std::vector<Priced> items = {{"Een fiets", 15, 40}, {"Een jas", 4, 15}, {"Een spel", 2, 6}, {"Een tent", 6, 25}};
     for (int attempt = 0; made < 16 && attempt < 900; ++attempt) {
-        const int price = dice.Range(4, 30) * 10;
+        const Priced& priced = dice.Pick(items);
+        const int price = dice.Range(priced.low, priced.high) * 10;
         const int percent = dice.Pick(level == 6 ? std::vector<int>{15, 20, 25, 30, 40} : std::vector<int>{10, 20, 25, 50});
         if (price * percent % 100 != 0) {
             continue;
@@ -231,8 +239,7 @@ void UpperGradeMath::Percentages(PoolBuilder& pool, int level) {
         const int pay = price - discount;
         Verify(pay + discount == price, "discount");
         const auto wrong = pool.PickWrong(pay, {discount, price - percent, pay - discount, price + discount}, 1, 100000);
-        const char* item = dice.Pick(std::vector<const char*>{"Een fiets", "Een jas", "Een spel", "Een tent"});
-        made += pool.Add(std::string(item) + " kost € " + N(price) + ". Je krijgt " + N(percent) +
+        made += pool.Add(std::string(priced.item) + " kost € " + N(price) + ". Je krijgt " + N(percent) +
                              " % korting. Hoeveel euro betaal je nog?",
                          N(pay), {N(wrong[0]), N(wrong[1]), N(wrong[2])}, true)
                     ? 1
@@ -244,7 +251,8 @@ void UpperGradeMath::Percentages(PoolBuilder& pool, int level) {
     for (const auto& [n, d] : asPercent) {
         const int right = 100 * n / d;
         Verify(right * d == 100 * n, "fraction as percentage");
-        const auto wrong = pool.PickWrong(right, {n * 10 + d, d * 10, right + 5, 100 - right, n * d}, 1, 200);
+        // A part of a whole is under 100 %: a wrong answer above it would rule itself out.
+        const auto wrong = pool.PickWrong(right, {n * 10 + d, d * 10, right + 5, 100 - right, n * d, n}, 1, 99);
         pool.Add("Hoeveel procent is " + NumberFormat::Fraction(n, d) + "?", N(right) + " %",
                  {N(wrong[0]) + " %", N(wrong[1]) + " %", N(wrong[2]) + " %"}, false);
     }
@@ -429,14 +437,23 @@ void UpperGradeMath::OrderOfOperations(PoolBuilder& pool, int level) {
 
 void UpperGradeMath::Everyday(PoolBuilder& pool, int level) {
     Dice& dice = pool.dice();
-    // Unit price: "3 kg appels kost € 7,50. Hoeveel kost 1 kg?"
-    const std::vector<std::pair<const char*, const char*>> goods = {
-        {"kg appels", "kg"}, {"liter melk", "liter"}, {"kg kaas", "kg"}, {"m stof", "m"}, {"kg aardappelen", "kg"}};
+    // Unit price: "3 kg appels kost € 7,50. Hoeveel kost 1 kg?", each at a price per unit it really has.
+    struct Good {
+        const char* what;
+        const char* unit;
+        int low; // cents per unit
+        int high;
+    };
+    const std::vector<Good> goods = {{"kg appels", "kg", 150, 400},     {"liter melk", "liter", 80, 150},
+                                     {"kg kaas", "kg", 800, 1800},      {"m stof", "m", 300, 1500},
+                                     {"kg aardappelen", "kg", 80, 250}};
     int made = 0;
     for (int attempt = 0; made < 16 && attempt < 900; ++attempt) {
-        const auto& [what, unit] = dice.Pick(goods);
+        const Good& good = dice.Pick(goods);
+        const char* what = good.what;
+        const char* unit = good.unit;
         const int count = dice.Range(2, level == 6 ? 9 : 5);
-        const int each = dice.Range(level == 6 ? 21 : 11, level == 6 ? 199 : 99) * 5; // cents
+        const int each = dice.Range(good.low / 5, good.high / 5) * 5;
         const int total = count * each;
         Verify(total / count == each && total % count == 0, "unit price");
         const auto wrong = pool.PickWrong(each, {total - each, each + 50, each - 5, total / 10}, 5, 100000);

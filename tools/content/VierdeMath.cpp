@@ -180,7 +180,8 @@ void Fractions(PoolBuilder& pool) {
         pool.AddNumber("Hoeveel stukjes van 1/" + N(d) + " maken samen 1 geheel?", d, {d - 1, d + 1, 1, 2 * d}, true,
                        1, 100);
     }
-    const std::vector<std::pair<int, int>> pizza = {{8, 3}, {6, 2}, {4, 1}, {10, 7}};
+    // What is left is already in its simplest form, so the child's own fraction is the answer shown.
+    const std::vector<std::pair<int, int>> pizza = {{8, 3}, {6, 1}, {4, 1}, {10, 7}};
     for (const auto& [slices, eaten] : pizza) {
         const int left = slices - eaten;
         const int g = std::gcd(left, slices);
@@ -214,15 +215,16 @@ void Measures(PoolBuilder& pool) {
                            true, 1, 100000);
         }
     }
+    // The lower grades ask the half metre and the quarter of an hour in minutes.
     const std::vector<std::pair<const char*, int>> halves = {
         {"Hoeveel gram is een halve kilogram?", 500}, {"Hoeveel meter is een halve kilometer?", 500},
-        {"Hoeveel centimeter is een halve meter?", 50}, {"Hoeveel minuten is een kwartier?", 15},
+        {"Hoeveel centimeter is anderhalve meter?", 150}, {"Hoeveel seconden duurt een kwartier?", 900},
         {"Hoeveel milliliter is een kwart liter?", 250}};
     for (const auto& [text, value] : halves) {
-        // A quarter of an hour mixed up with 25 or 45 minutes is believable; 3 or 150 minutes is not.
-        const std::vector<std::int64_t> wrong = value == 15 ? std::vector<std::int64_t>{25, 30, 45, 10}
-                                                            : std::vector<std::int64_t>{value * 2, value / 5, value + 50,
-                                                                                        value * 10};
+        // A quarter of an hour taken as 15 or 25 minutes' worth of seconds is believable.
+        const std::vector<std::int64_t> wrong = value == 900 ? std::vector<std::int64_t>{1500, 15, 600, 90}
+                                                             : std::vector<std::int64_t>{value * 2, value / 5, value + 50,
+                                                                                         value * 10};
         pool.AddNumber(text, value, wrong, true, 1, 100000);
     }
 }
@@ -236,14 +238,24 @@ void Money(PoolBuilder& pool) {
         return std::vector<std::string>{NumberFormat::Euro(wrong[0]), NumberFormat::Euro(wrong[1]),
                                         NumberFormat::Euro(wrong[2])};
     };
-    const std::vector<const char*> shop = {"Een brood", "Een pak melk", "Een doos koekjes", "Een fles water",
-                                           "Een zak appels", "Een kaas", "Een pot choco", "Een pak rijst"};
+    // Shop prices in cents, each within what the thing costs in a Belgian supermarket.
+    struct Item {
+        const char* name;
+        int low;
+        int high;
+    };
+    const std::vector<Item> shop = {{"Een brood", 180, 350},      {"Een pak melk", 90, 180},
+                                    {"Een doos koekjes", 150, 350}, {"Een fles water", 60, 150},
+                                    {"Een zak appels", 200, 400},  {"Een stuk kaas", 300, 600},
+                                    {"Een pot choco", 250, 450},   {"Een pak rijst", 100, 250}};
     int made = 0;
     for (int attempt = 0; made < 24 && attempt < 900; ++attempt) {
-        const char* first = dice.Pick(shop);
-        const char* second = dice.Pick(shop);
-        const int a = dice.Range(12, 95) * 5;
-        const int b = dice.Range(12, 95) * 5;
+        const Item& one = dice.Pick(shop);
+        const Item& two = dice.Pick(shop);
+        const char* first = one.name;
+        const char* second = two.name;
+        const int a = dice.Range(one.low / 5, one.high / 5) * 5;
+        const int b = dice.Range(two.low / 5, two.high / 5) * 5;
         if (std::string(first) == second || (a % 100 + b % 100) < 100) {
             continue; // only sums where the cents make a euro more
         }
@@ -294,7 +306,7 @@ void Clock(PoolBuilder& pool) {
         Verify(h * 60 + m - (hour * 60 + minute) == duration, "arrival");
         const char* trip = dice.Pick(trips);
         made += pool.AddFirstDistinct(std::string(trip) + " vertrekt om " + NumberFormat::Digital(hour, minute) +
-                                          " en rijdt " + N(duration) + " minuten. Hoe laat komt " +
+                                          " en is " + N(duration) + " minuten onderweg. Hoe laat komt " +
                                           (std::string(trip) == "Het vliegtuig" ? "het" : "hij") + " aan?",
                                       NumberFormat::Digital(h, m),
                                       {NumberFormat::Digital(hour, (minute + duration) % 60),
@@ -320,7 +332,7 @@ void Stories(PoolBuilder& pool) {
     Dice& dice = pool.dice();
     int made = 0;
     for (int attempt = 0; made < 20 && attempt < 600; ++attempt) {
-        const int l = dice.Range(3, 12);
+        const int l = dice.Range(3, 8); // a room in a house
         const int w = dice.Range(2, l);
         const int area = l * w;
         Verify(area / l == w, "floor area");
@@ -329,18 +341,23 @@ void Stories(PoolBuilder& pool) {
                     ? 1
                     : 0;
     }
-    const std::vector<const char*> stories = {
-        "Een school heeft %a klassen van %b leerlingen. Hoeveel leerlingen zijn er?",
-        "Een boer zet %a rijen van %b kolen. Hoeveel kolen staan er?",
-        "Een bus rijdt elke dag %b km. Hoeveel km rijdt hij in %a dagen?",
-        "In een zaal staan %a rijen van %b stoelen. Hoeveel stoelen zijn er?",
-        "Een doos bevat %b potloden. Hoeveel potloden zitten er in %a dozen?"};
+    // Each story with numbers it really has: a class of 18 to 26, not of 45.
+    struct Story {
+        const char* pattern;
+        int aLow, aHigh, bLow, bHigh;
+    };
+    const std::vector<Story> stories = {
+        {"Een school heeft %a klassen van %b leerlingen. Hoeveel leerlingen zijn er?", 8, 24, 18, 26},
+        {"Een boer zet %a rijen van %b kolen. Hoeveel kolen staan er?", 6, 30, 12, 48},
+        {"Een fietser rijdt elke dag %b km. Hoeveel km rijdt hij in %a dagen?", 6, 30, 12, 48},
+        {"In een zaal staan %a rijen van %b stoelen. Hoeveel stoelen zijn er?", 6, 30, 12, 30},
+        {"Op een vel staan %b stickers. Hoeveel stickers staan er op %a vellen?", 6, 30, 12, 48}};
     made = 0;
     for (int attempt = 0; made < 25 && attempt < 900; ++attempt) {
-        const char* pattern = stories[static_cast<std::size_t>(made) % stories.size()];
-        const int a = dice.Range(6, 30);
-        const int b = dice.Range(12, 48);
-        std::string text = pattern;
+        const Story& story = stories[static_cast<std::size_t>(made) % stories.size()];
+        const int a = dice.Range(story.aLow, story.aHigh);
+        const int b = dice.Range(story.bLow, story.bHigh);
+        std::string text = story.pattern;
         text.replace(text.find("%a"), 2, N(a));
         text.replace(text.find("%b"), 2, N(b));
         const int right = a * b;
