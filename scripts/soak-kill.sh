@@ -26,6 +26,8 @@ binary="$build/app/verapolo"
 [ -x "$binary" ] || { echo "soak-kill.sh: no program at $binary (build first)" >&2; exit 2; }
 command -v sqlite3 >/dev/null || { echo "soak-kill.sh: sqlite3 missing (scripts/install-deps.sh)" >&2; exit 2; }
 RANDOM="$seed"
+# A start that ends early must fail its check, not end the script on a write to its closed pipe.
+trap "" PIPE
 
 if [ -n "$keep" ]; then work="$keep"; rm -rf "$work"; mkdir -p "$work"; else
   work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
@@ -79,9 +81,20 @@ check() { # $1: kill number
   [ "$partial" = "0" ] || fail "kill $1: $partial players without statistics or course-mix rows"
   local mark; mark="$(log_lines)"
   # The next start: the main menu with the players, or the start screen of a new family.
-  local answer; answer="$(printf '%s\n' '{"cmd":"seconds","s":8}' '{"cmd":"scene"}' '{"cmd":"quit"}' |
-    timeout 60 "$binary" --headless --automation --data-dir "$data" 2>"$work/start.err" | sed -n 2p || true)"
-  local scene; scene="$(sed -n 's/.*"scene":"\([^"]*\)".*/\1/p' <<<"$answer")"
+  # Virtual time runs far ahead of the database set-up on its worker, so the scene is
+  # asked for every short while of wall time until the main menu shows (at most 30 s).
+  local scene="" answer
+  coproc START { timeout 60 "$binary" --headless --automation --data-dir "$data" 2>"$work/start.err"; }
+  for ((t = 0; t < 300; t++)); do
+    printf '%s\n' '{"cmd":"seconds","s":0.5}' '{"cmd":"scene"}' >&"${START[1]}" 2>/dev/null || break
+    read -r answer <&"${START[0]}" || break
+    read -r answer <&"${START[0]}" || break
+    scene="$(sed -n 's/.*"scene":"\([^"]*\)".*/\1/p' <<<"$answer")"
+    [ "$scene" = MainMenu ] && break
+    sleep 0.1
+  done
+  printf '%s\n' '{"cmd":"quit"}' >&"${START[1]}" 2>/dev/null || true
+  wait "$START_PID" 2>/dev/null || true
   local stored_players; stored_players="$(db 'SELECT count(*) FROM Player;' 2>/dev/null || echo 0)"
   if [ "$scene" != "MainMenu" ] && ! { [ "$scene" = "Login" ] && [ "$stored_players" = 0 ]; }; then
     fail "kill $1: the next start shows '${scene:-nothing}' with $stored_players players stored"

@@ -163,6 +163,9 @@ int main(int argc, char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);
+        /* The program's own output would mix with the result line. */
+        FILE* quiet = fopen("/dev/null", "w");
+        if (quiet) dup2(fileno(quiet), 1);
         execvp(cmd[0], cmd);
         _exit(127);
     }
