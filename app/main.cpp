@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "widgets/WidgetPalette.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "shell/SafeAreaUtility.h"
@@ -106,6 +107,9 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     options.width = cl.width;
     options.height = cl.height;
     options.icon = "Sprites/sprite_app_icon.png";
+    // The start-up scenes open on the start screen's sky: the same colour from the first moment.
+    options.firstPicture = WidgetPalette::Sea;
+    engine::Engine::SetClearColor(WidgetPalette::Sea);
     // "auto" (the default), "software" or "opengl": see README, Renderer.
     if (const auto choice = GameSettings::Get("VERAPOLO_RENDERER", "renderer")) {
         bool known = false;

@@ -100,6 +100,11 @@ bool SdlPlatform::Open(const Options& options) {
             SDL_PushEvent(&e);
         });
     }
+    if (options.firstPicture) {
+        // The window shows the game's colour at once instead of staying empty while start-up loads.
+        renderer_->BeginFrame(*options.firstPicture);
+        renderer_->EndFrame();
+    }
     SDL_StartTextInput();
     Screen::SetSize(renderer_->Width(), renderer_->Height());
     Engine::SetRenderer(renderer_.get());

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
@@ -32,6 +33,8 @@ public:
         int width = 1280, height = 800;
         bool audio = true;
         SdlRenderer::Choice renderer = SdlRenderer::Choice::Auto;
+        // Shown the moment the window opens, before anything is loaded (none: the first frame draws).
+        std::optional<Color> firstPicture;
     };
     struct Stats {
         std::uint64_t frames = 0;      // Engine::Step calls
