@@ -58,7 +58,7 @@ count_lines() { # finished games per player from the bot's JSON lines in $1
 }
 count_lines "$work/first.out"
 
-failures=0; killedDuring=0; fresh=0; reported=0
+failures=0; killedDuring=0; fresh=0; reported=0; unprinted=0
 # The log file is appended to by every run: a run's own lines are those after a mark.
 log_lines() { if [ -f "$data/verapolo.log" ]; then wc -l <"$data/verapolo.log"; else echo 0; fi; }
 since() { tail -n +"$(( $1 + 1 ))" "$data/verapolo.log" 2>/dev/null || true; }
@@ -69,13 +69,23 @@ check() { # $1: kill number
   [ "$integrity" = "ok" ] || fail "kill $1: integrity_check says: $integrity"
   local questions; questions="$(db 'SELECT count(*) FROM Question;' 2>&1 || echo 0)"
   [ "${questions:-0}" -gt 0 ] 2>/dev/null || fail "kill $1: no questions left ($questions)"
-  local name
+  local name ahead=() mismatch=""
+  declare -A stored
   for name in "${names[@]}"; do
-    local rows stored; rows="$(db "SELECT count(*) FROM Player WHERE name = '$name';" 2>/dev/null || echo '?')"
-    stored="$(db "SELECT COALESCE(SUM(numberOfGamesPlayed), 0) FROM Player WHERE name = '$name';" 2>/dev/null || echo '?')"
+    local rows; rows="$(db "SELECT count(*) FROM Player WHERE name = '$name';" 2>/dev/null || echo '?')"
+    stored[$name]="$(db "SELECT COALESCE(SUM(numberOfGamesPlayed), 0) FROM Player WHERE name = '$name';" 2>/dev/null || echo '?')"
     [ "$rows" -le 1 ] 2>/dev/null || fail "kill $1: $rows players named $name"
-    [ "$stored" = "${finished[$name]}" ] || fail "kill $1: $name has $stored games stored, ${finished[$name]} reported finished"
+    ahead+=("$(( ${stored[$name]:-0} - finished[$name] ))")
+    [ "${stored[$name]}" = "${finished[$name]}" ] || mismatch+=" $name has ${stored[$name]} games stored, ${finished[$name]} reported finished;"
   done
+  # A kill between storing a game and printing its line: the whole game (every
+  # player one more) is stored, only its line is missing. Anything else is a fault.
+  if [ -n "$mismatch" ] && [ "$1" != 0 ] && [ "$(printf '%s\n' "${ahead[@]}" | sort -u)" = 1 ]; then
+    for name in "${names[@]}"; do finished[$name]="${stored[$name]}"; done
+    unprinted=$((unprinted + 1))
+  elif [ -n "$mismatch" ]; then
+    fail "kill $1:$mismatch"
+  fi
   # A player is stored whole: a statistics and a course-mix row for every course of the grade.
   local partial; partial="$(db "SELECT count(*) FROM Player p WHERE (SELECT count(*) FROM Statistics s WHERE s.playerId = p.id) = 0 OR (SELECT count(*) FROM QuestionSettings q WHERE q.playerId = p.id) = 0;" 2>/dev/null || echo '?')"
   [ "$partial" = "0" ] || fail "kill $1: $partial players without statistics or course-mix rows"
@@ -127,6 +137,7 @@ done
 
 echo "summary: $kills kills ($killedDuring while running), $reported games finished between kills plus 1 first game;"
 echo "  stored: Lotte ${finished[Lotte]} / $(db "SELECT COALESCE(SUM(numberOfGamesPlayed),0) FROM Player WHERE name='Lotte';"), Milan ${finished[Milan]} / $(db "SELECT COALESCE(SUM(numberOfGamesPlayed),0) FROM Player WHERE name='Milan';") (reported / in the database)"
+echo "  kills between a game's storing and its line (stored whole, line missing): $unprinted"
 echo "  kills before the main menu was reached: $fresh; checks failed: $failures"
 echo "$((kills - failures)) passed, $failures failed"
 [ "$failures" = 0 ]

@@ -35,6 +35,16 @@ constexpr double kLongestStillWait = 5.0;
 // A still spell that ends sooner (a short pause in an animated sequence) keeps
 // the renderer's data as it is.
 constexpr double kReleaseAfterStill = 1.0;
+// A screen that never stands still (a game in play) is tidied every so many
+// drawn frames: what the last few seconds did not draw goes.
+constexpr std::uint64_t kTidyEveryDrawnFrames = 300;
+constexpr std::uint64_t kTidyKeepsDrawnFrames = 90;
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0); // what was freed goes back to the system, not only to the heap
+#endif
+}
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -262,7 +272,13 @@ void SdlPlatform::StepFrame(double now, double idleSeconds) {
     stats_.stepSeconds += spent;
     stats_.maxStepSeconds = std::max(stats_.maxStepSeconds, spent);
     const std::uint64_t drawn = renderer_ ? renderer_->FramesDrawn() : 0;
-    if (drawn != stats_.framesDrawn) stats_.drawnStepSeconds += spent;
+    if (drawn != stats_.framesDrawn) {
+        stats_.drawnStepSeconds += spent;
+        if (drawn % kTidyEveryDrawnFrames == 0) {
+            renderer_->ReleaseUnused(kTidyKeepsDrawnFrames);
+            GiveBackFreedMemory();
+        }
+    }
     stats_.framesDrawn = drawn;
 }
 
@@ -326,9 +342,7 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
             stillSince = now;
             if (renderer_ && !asleep && (!work || *work > kReleaseAfterStill)) {
                 renderer_->ReleaseUnused();
-#ifdef __GLIBC__
-                malloc_trim(0); // what was freed goes back to the system, not only to the heap
-#endif
+                GiveBackFreedMemory();
             }
         }
         double wait = wanted ? nextFrameAt - now : work ? *work : kLongestIdleWait;

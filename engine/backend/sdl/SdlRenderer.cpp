@@ -387,10 +387,10 @@ void SdlRenderer::Present() {
         SDL_RenderFlush(renderer_);
 }
 
-void SdlRenderer::ReleaseUnused() {
+void SdlRenderer::ReleaseUnused(std::uint64_t keepFrames) {
     // Draw stamps are the frame count while drawing: the last drawn frame is frames_ - 1.
     if (frames_ == 0) return;
-    SdlSpriteTextures::Trim(Serial(), frames_ - 1);
+    SdlSpriteTextures::Trim(Serial(), frames_ - std::min(frames_, std::max<std::uint64_t>(1, keepFrames)));
 }
 
 PixelImage SdlRenderer::ReadPixels() const {

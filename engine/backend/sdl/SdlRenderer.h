@@ -41,7 +41,7 @@ public:
     void FillRoundedRect(const RectF& rect, float radius, Color color) override;
     void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
     PixelImage ReadPixels() const override;
-    void ReleaseUnused() override;
+    void ReleaseUnused(std::uint64_t keepFrames = 1) override;
 
     SDL_Renderer* Native() const { return renderer_; }
 
