@@ -10,12 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "menus/MenuScenes.h"
+#include "minigames/MinigameScenes.h"
 #include "shell/GameManagers.h"
 #include "shell/ShellScenes.h"
 
 void RegisterScenes() {
     RegisterShellScenes();
     RegisterBoardScenes();
+    RegisterMinigameScenes();
     // A menu scene opened directly (--scene MainMenu) makes the persistent object first.
     RegisterMenuScenes([] { GameManagers::Build(); });
     // The widget tour, only with --scene Showcase: start-up never ends there.

@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -72,29 +70,18 @@ PanelPlayerList& PlayerListBuilder::Build(GameObject& parent, float top, float m
     W::Rect(header).SetSizeDelta({0, kHeaderHeight});
     list.toggleEditPlayers = &EditSwitch(header);
 
-    GameObject& view = W::Node("Scroll View", panel.gameObject());
-    W::Rect(view).Stretch(18, kHeaderHeight, 18, kButtonHeight + 36);
-    auto& viewBack = view.AddComponent<Image>();
-    viewBack.SetColor(P::Cream);
-    viewBack.SetCornerRadius(28);
-    view.AddComponent<RectMask>();
-    auto& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = W::Node("Content", view);
-    RectTransform& crt = W::Rect(content);
-    crt.SetAnchors({0, 0}, {1, 0});
-    crt.SetPivot({0.5f, 0});
-    crt.SetSizeDelta({0, 100});
-    auto& column = content.AddComponent<VerticalLayoutGroup>();
+    const W::ScrollList scrollList = W::MakeScrollList(panel.gameObject(), "Scroll View", P::Cream, 28);
+    W::Rect(scrollList.view).Stretch(18, kHeaderHeight, 18, kButtonHeight + 36);
+    auto& column = scrollList.content.AddComponent<VerticalLayoutGroup>();
     column.padding = {10, 10, 10, 10};
     column.spacing = 6;
     column.controlChildWidth = true;
     column.fitHeight = true;
-    scroll.SetContent(&crt);
-    list.transformPlayerList = &crt;
+    list.transformPlayerList = &W::Rect(scrollList.content);
     list.prefabPlayerListObject = PlayerEntryTemplates::ListEntry;
 
-    Text& empty = MenuLook::Localized(view, "Empty", "component_playerscrollview_empty", 34, P::SoftInk, TextAnchor::MiddleCenter,
-                            false);
+    Text& empty = MenuLook::Localized(scrollList.view, "Empty", "component_playerscrollview_empty", 34, P::SoftInk,
+                                      TextAnchor::MiddleCenter, false);
     W::Rect(empty.gameObject()).Stretch(40, 40, 40, 40);
     list.emptyHint = &empty.gameObject();
 

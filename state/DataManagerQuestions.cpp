@@ -32,9 +32,11 @@ QuestionType DataManager::GetNewQuestion(QuestionType questionType, QuestionCour
     if (player && r < static_cast<float>(currentTurn) / 10.0f && player->questionsFaulty &&
         !player->questionsFaulty->empty() && !GetQuestionFaultAsked(player)) {
         const bool typed = questionType == QuestionType::TEXTINPUT;
+        // A minigame turn repeats only a question that is fit for minigames.
+        const bool minigame = IsMiniGameType(questionType);
         for (const auto& q : *player->questionsFaulty) {
             if (q && q->questionGrade == playerGrade && q->questionCourse == questionCourse &&
-                q->textInputPossible == typed) {
+                q->textInputPossible == typed && (!minigame || q->miniGamePossible)) {
                 dbManager->GetQuestion(q->id);
                 SetQuestionFaultyAsked(player, true);
                 return questionType;

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -246,6 +247,23 @@ Dropdown& WidgetFactory::MakeDropdown(GameObject& parent, const std::string& nam
     arrowImg.SetRaycastTarget(false);
     dropdown.SetOptions(std::move(options));
     return dropdown;
+}
+
+WidgetFactory::ScrollList WidgetFactory::MakeScrollList(GameObject& parent, const std::string& name, Color back,
+                                                        float radius) {
+    GameObject& view = Node(name, parent);
+    auto& background = view.AddComponent<Image>();
+    background.SetColor(back);
+    background.SetCornerRadius(radius);
+    view.AddComponent<RectMask>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = Node("Content", view);
+    RectTransform& rect = Rect(content);
+    rect.SetAnchors({0, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 100});
+    scroll.SetContent(&rect);
+    return {view, scroll, content};
 }
 
 GameObject& WidgetFactory::FormRow(GameObject& parent, const std::string& name, const std::string& label, float height) {

@@ -18,6 +18,7 @@ class Dropdown;
 class Image;
 class InputField;
 class RectTransform;
+class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
@@ -49,6 +50,15 @@ public:
     static engine::InputField& MakeInput(engine::GameObject& parent, const std::string& name, const std::string& placeholder);
     static engine::Dropdown& MakeDropdown(engine::GameObject& parent, const std::string& name,
                                           std::vector<std::string> options);
+    // A rounded, clipped viewport that scrolls vertically, and the content it scrolls: the content is anchored
+    // to the bottom edge and grows with what the caller's layout group puts in it.
+    struct ScrollList {
+        engine::GameObject& view;
+        engine::ScrollRect& scroll;
+        engine::GameObject& content;
+    };
+    static ScrollList MakeScrollList(engine::GameObject& parent, const std::string& name, engine::Color back,
+                                     float radius);
     // A labelled row of a form: the label to the left, the returned area to the right.
     static engine::GameObject& FormRow(engine::GameObject& parent, const std::string& name, const std::string& label,
                                        float height = 60);

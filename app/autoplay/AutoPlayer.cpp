@@ -135,6 +135,16 @@ void AutoPlayer::Drag(glm::vec2 from, glm::vec2 to, int stepsCount) {
     steps_.push_back({4, {}});
 }
 
+void AutoPlayer::Key(int keyCode, int waitBefore) {
+    engine::InputEvent down;
+    down.type = engine::InputEvent::Type::KeyDown;
+    down.key = keyCode;
+    engine::InputEvent up = down;
+    up.type = engine::InputEvent::Type::KeyUp;
+    steps_.push_back({waitBefore, {down}});
+    steps_.push_back({1, {up}});
+}
+
 void AutoPlayer::Type(const std::string& text) {
     engine::InputEvent e;
     e.type = engine::InputEvent::Type::Text;
@@ -209,6 +219,7 @@ std::string AutoPlayer::Fingerprint() {
     if (auto* rad = FindObjectOfType<PanelRad>()) f += rad->isShown ? (rad->rotateRad ? "|spin" : "|wheel") : "|-";
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
+    f += MinigameFingerprint();
     return f;
 }
 
@@ -285,6 +296,11 @@ void AutoPlayer::Decide() {
         }
         case Phase::Starting: StartGame(); return;
         case Phase::Playing:
+            // A minigame plays the same in a board game and in a practice run.
+            if (InMinigameScene()) {
+                PlayMinigame();
+                return;
+            }
             if (!PlayTurn()) return;
             return;
         case Phase::Reporting:
@@ -366,6 +382,12 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
+        // Back from a minigame in the last round, the board ends the game while
+        // it loads, before the bot could listen: the game state says so.
+        if (!gameEnded_ && data && !data->IsGameStarted()) {
+            gameEnded_ = true;
+            endedAt_ = Now();
+        }
     }
     if (gameEnded_) {
         phase_ = Phase::Reporting;

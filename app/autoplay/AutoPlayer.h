@@ -22,7 +22,9 @@
 #include "engine/core/InputEvent.h"
 #include "engine/core/Ref.h"
 
+class Answer;
 class DataManager;
+class MinigameManager;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -56,6 +58,11 @@ private:
     void Decide();
     bool PlayTurn();
     bool PlayPanels();
+    // A minigame scene (AutoPlayerMinigame.cpp): aim and fire the cannon, tap
+    // a surfaced fish answer or a squid answer, then continue; true when it acted.
+    bool PlayMinigame();
+    static bool InMinigameScene();
+    std::string MinigameFingerprint();
     void StartGame();
     bool StartUpSettled();
     void Report();
@@ -75,6 +82,7 @@ private:
     void Click(engine::GameObject& object, int waitBefore = 6);
     void Drag(glm::vec2 from, glm::vec2 to, int steps);
     void Type(const std::string& text);
+    void Key(int keyCode, int waitBefore = 2);
     bool Clickable(engine::GameObject* object) const;
     engine::GameObject* FindActive(const std::string& path) const;
 
@@ -102,6 +110,11 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
+    // The minigame visit being played: its answer control the bot goes for, and how it aims.
+    engine::Ref<MinigameManager> minigameVisit_;
+    engine::Ref<Answer> minigameTarget_;
+    bool minigameByKeys_ = false;
+    bool minigameLooked_ = false;
     std::map<std::string, bool> shotsTaken_;
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;

@@ -74,7 +74,8 @@ bool AutoPlayer::PlayPanels() {
     }
     if (auto* start = FindObjectOfType<PanelStartMinigame>();
         start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
-        if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].minigames;
+        // The card slides in first; the minigame is counted once its scene is up.
+        if (!Settled("minigame announcement", 1.0f)) return true;
         Progress("the minigame scene");
         Click(start->button->gameObject(), 30);
         return true;

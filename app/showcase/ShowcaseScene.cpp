@@ -25,10 +25,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -283,24 +281,14 @@ void BuildPlayersPanel(GameObject& root) {
     rt.SetSizeDelta({kRightWidth, -(kBannerHeight + kSoundBarHeight + 4 * kMargin)});
 
     // A scrolling list of players, clipped to its viewport.
-    GameObject& view = W::Node("Scroll View", panel);
-    W::Rect(view).Stretch(22, 92, 22, 190);
-    auto& viewBg = view.AddComponent<Image>();
-    viewBg.SetColor(P::Cream);
-    viewBg.SetCornerRadius(26);
-    view.AddComponent<RectMask>();
-    auto& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = W::Node("Content", view);
-    RectTransform& crt = W::Rect(content);
-    crt.SetAnchors({0, 0}, {1, 0});
-    crt.SetPivot({0.5f, 0});
-    crt.SetSizeDelta({0, 100});
+    const W::ScrollList scrollList = W::MakeScrollList(panel, "Scroll View", P::Cream, 26);
+    W::Rect(scrollList.view).Stretch(22, 92, 22, 190);
+    GameObject& content = scrollList.content;
     auto& list = content.AddComponent<VerticalLayoutGroup>();
     list.padding = {12, 12, 12, 12};
     list.spacing = 10;
     list.controlChildWidth = true;
     list.fitHeight = true;
-    scroll.SetContent(&crt);
 
     struct Player {
         const char* name;

@@ -5,7 +5,6 @@
 #include "achievements/Achievement.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -214,27 +213,16 @@ void BuildMedals(GameObject& card, PanelScores& panel) {
     W::Rect(title.gameObject()).SetPivot({0.5f, 0});
     W::Rect(title.gameObject()).SetSizeDelta({0, 44});
 
-    GameObject& view = W::Node("View", medals);
-    W::Rect(view).Stretch(0, 56, 0, 0);
-    auto& back = view.AddComponent<Image>();
-    back.SetColor(P::Cream);
-    back.SetCornerRadius(28);
-    view.AddComponent<RectMask>();
-    auto& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = W::Node("Content", view);
-    RectTransform& crt = W::Rect(content);
-    crt.SetAnchors({0, 0}, {1, 0});
-    crt.SetPivot({0.5f, 0});
-    crt.SetSizeDelta({0, 100});
-    auto& grid = content.AddComponent<GridLayoutGroup>();
+    const W::ScrollList scrollList = W::MakeScrollList(medals, "View", P::Cream, 28);
+    W::Rect(scrollList.view).Stretch(0, 56, 0, 0);
+    auto& grid = scrollList.content.AddComponent<GridLayoutGroup>();
     grid.cellSize = {kMedalCell, 214};
     grid.spacing = {8, 10};
     grid.padding = {12, 12, 16, 16};
     grid.childAlignment = TextAnchor::UpperCenter;
     grid.fitHeight = true;
-    scroll.SetContent(&crt);
-    panel.achievementList = &crt;
-    panel.achievementScroll = &scroll;
+    panel.achievementList = &W::Rect(scrollList.content);
+    panel.achievementScroll = &scrollList.scroll;
     panel.prefabAchievemnentListObject = AchievementEntry;
 }
 

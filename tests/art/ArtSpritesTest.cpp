@@ -72,7 +72,7 @@ std::vector<std::string> NamedSprites() {
                           "sprite_endgame_row_first", "sprite_bar_back", "sprite_bar_fill", "sprite_avatar_empty",
                           "sprite_sea_background", "sprite_cannon_barrel", "sprite_cannon_base", "sprite_cannon_ball",
                           "sprite_cannon_target", "sprite_fish_1", "sprite_fish_2", "sprite_fish_3", "sprite_fish_4",
-                          "sprite_answer_bubble", "sprite_answer_plate", "sprite_squid", "sprite_bubble",
+                          "sprite_answer_bubble", "sprite_answer_plate", "sprite_squid", "sprite_bubble", "sprite_splash", "sprite_smoke",
                           "sprite_app_icon", "sprite_board_background", "sprite_menu_background"})
         names.push_back(s);
     return names;

@@ -1,6 +1,7 @@
 // Fetching questions (French adjustments, the repeat of a wrongly answered
 // question), scoring per mode, the wrongly-answered list and its rows.
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "support/GameFixture.h"
@@ -24,16 +25,20 @@ protected:
     }
 
     // A stored question of that grade and course, as the store would deliver it.
-    QuestionPtr StoredQuestion(int grade, int course, bool textInput) {
+    QuestionPtr StoredQuestion(int grade, int course, bool textInput, std::optional<bool> fitForMinigames = {}) {
         const int id = Count("SELECT id FROM Question WHERE gradeId = " + std::to_string(grade) +
                              " AND courseId = " + std::to_string(course) +
-                             " AND textInputPossible = " + (textInput ? "1" : "0") + " ORDER BY id LIMIT 1");
+                             " AND textInputPossible = " + (textInput ? "1" : "0") +
+                             (fitForMinigames ? std::string(" AND miniGamePossible = ") + (*fitForMinigames ? "1" : "0")
+                                              : std::string()) +
+                             " ORDER BY id LIMIT 1");
         EXPECT_GT(id, 0);
         auto q = std::make_shared<Question>();
         q->id = id;
         q->questionGrade = static_cast<QuestionGrade>(grade);
         q->questionCourse = static_cast<QuestionCourse>(course);
         q->textInputPossible = textInput;
+        q->miniGamePossible = fitForMinigames.value_or(true);
         return q;
     }
     int FaultyRows(int questionId) {
@@ -100,6 +105,7 @@ TEST_F(QuestionFlowTest, OnlyAMatchingWronglyAnsweredQuestionIsRepeatedOncePerGa
         QuestionType type;
         QuestionCourse requested;
         bool repeated;
+        std::optional<bool> fitForMinigames = {};
     };
     const Case cases[] = {
         {"same grade and course", 3, 0, false, QuestionType::MULTIPLECHOICE, QuestionCourse::Math, true},
@@ -109,11 +115,15 @@ TEST_F(QuestionFlowTest, OnlyAMatchingWronglyAnsweredQuestionIsRepeatedOncePerGa
         {"typed one on a typed turn", 3, 0, true, QuestionType::TEXTINPUT, QuestionCourse::Math, true},
         {"typed one on a minigame turn", 3, 0, true, QuestionType::FISHGAME, QuestionCourse::Math, false},
         {"French asked as language", 3, 1, false, QuestionType::MULTIPLECHOICE, QuestionCourse::French, true},
+        // A minigame turn repeats only a question fit for minigames; other turns take either.
+        {"unfit one on a minigame turn", 3, 0, false, QuestionType::CANNONGAME, QuestionCourse::Math, false, false},
+        {"fit one on a minigame turn", 3, 0, false, QuestionType::SQUIDGAME, QuestionCourse::Math, true, true},
+        {"unfit one on a choice turn", 3, 0, false, QuestionType::MULTIPLECHOICE, QuestionCourse::Math, true, false},
     };
     data->currentTurn = 10;  // a repeat is then practically certain when allowed
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto faulty = StoredQuestion(c.grade, c.course, c.textInput);
+        const auto faulty = StoredQuestion(c.grade, c.course, c.textInput, c.fitForMinigames);
         player->questionsFaulty = std::vector<QuestionPtr>{faulty};
         data->SetQuestionFaultyAsked(player, false);
         data->GetNewQuestion(c.type, c.requested, QuestionGrade::Derde);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 
 #include "tools/art/Draw.h"
 #include "tools/art/Families.h"
@@ -195,6 +196,32 @@ void Squid(Catalogue& out)
     out.Add("sprite_squid", doc, 320, 360);
 }
 
+// The splash where a cannon ball lands, and the puff at the muzzle.
+void Effects(Catalogue& out)
+{
+    SvgDocument splash(320, 240);
+    const Colour water = palette::sea.Light(0.35), line = palette::sea.Dark(0.25);
+    splash.Add(Ellipse(160, 206, 130, 26, Fill(palette::white, 0.55)));
+    for (int k = -3; k <= 3; ++k) {
+        const double a = k * 22.0, h = 150 - std::abs(k) * 22;
+        Pt tip = Polar(160, 206, h, a);
+        Path drop;
+        drop.M(160 + k * 14 - 16, 206).Q(tip.x - 14, (tip.y + 206) / 2, tip.x, tip.y).Q(tip.x + 14, (tip.y + 206) / 2, 160 + k * 14 + 16, 206).Z();
+        splash.Add(PathEl(drop.Str(), Outlined(splash.Vertical(palette::white, water), line, 4)));
+        Pt spray = Polar(160, 206, h + 26, a);
+        splash.Add(Circle(spray.x, spray.y, 9 - std::abs(k), Outlined(water.Light(0.3), line, 3)));
+    }
+    splash.Add(Ellipse(160, 210, 96, 18, Outlined(palette::white, water, 4)));
+    out.Add("sprite_splash", splash, 320, 240);
+
+    SvgDocument smoke(200, 200);
+    for (auto [x, y, r] : std::array<std::array<double, 3>, 5>{{{100, 120, 54}, {62, 100, 40}, {140, 96, 44}, {96, 70, 42}, {120, 140, 36}}})
+        smoke.Add(Circle(x, y, r, Outlined(Colour::Hex(0xf4f1ec), Colour::Hex(0xb9b2a8), 5)));
+    smoke.Add(Circle(100, 120, 22, Fill(palette::bonus, 0.8)));
+    smoke.Add(Circle(100, 120, 11, Fill(palette::white)));
+    out.Add("sprite_smoke", smoke, 200, 200);
+}
+
 } // namespace
 
 void AddMinigames(Catalogue& out)
@@ -208,6 +235,7 @@ void AddMinigames(Catalogue& out)
     for (int n = 0; n < 4; ++n) Fish(out, n + 1, fish[n][0], fish[n][1]);
     Bubbles(out);
     Squid(out);
+    Effects(out);
 }
 
 } // namespace art
