@@ -103,6 +103,7 @@ void Engine::Step(float realDeltaSeconds, double idleSeconds) {
 std::optional<double> Engine::SecondsUntilWork() {
     auto& s = S();
     if (s.lastFrameBusy || s.frameRequested || (s.renderer && s.redraw) || W().woken.load() || Input::HasPending() ||
+        Input::AnyHeld() ||
         SceneManager::IsLoadPending() || World::Get().HasPendingStarts())
         return 0.0;
     return TaskScheduler::Get().SecondsUntilDue();

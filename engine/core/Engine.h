@@ -61,7 +61,7 @@ public:
 
     // When the next frame has something to do, in real seconds from now: 0 for
     // at once (the last frame did something, a redraw or a frame was asked for,
-    // input, a scene load, new components, posted work, a task that polls),
+    // input, a key or button held, a scene load, new components, posted work, a task that polls),
     // else the first timed task; none when the screen is still.
     static std::optional<double> SecondsUntilWork();
     // The next frame runs even if nothing is drawn (state that a later frame

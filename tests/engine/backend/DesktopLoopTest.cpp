@@ -121,3 +121,21 @@ TEST_F(DesktopLoopTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {
     EXPECT_FALSE(Engine::IsPaused());
     EXPECT_GT(counter->updates, before);
 }
+
+TEST_F(DesktopLoopTest, AHeldKeyKeepsFramesComingUntilItIsReleased) {
+    platform.RunFor(0.3); // start-up frames, then still
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    platform.HandleEvent(key);
+    const int before = counter->updates;
+    platform.RunFor(0.4); // no further events: what reads the held key still runs
+    EXPECT_GE(counter->updates - before, 4);
+
+    key.type = SDL_KEYUP;
+    platform.HandleEvent(key);
+    platform.RunFor(0.2);
+    const int released = counter->updates;
+    platform.RunFor(0.4);
+    EXPECT_LE(counter->updates - released, 1);
+}
