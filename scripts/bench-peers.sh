@@ -38,7 +38,8 @@ tuxmath=/usr/games/tuxmath
 watch_one() { # name, then the command
   local name="$1"; shift
   local xpid; xpid="$(cat "/tmp/.X${DISPLAY#:}-lock" 2>/dev/null | tr -d ' ' || echo 0)"
-  "$work/screen-watch" --watch "$watch" --still 1 --idle "$idle" --xserver "${xpid:-0}" -- "$@" 2>>"$work/$name.stderr"
+  "$work/screen-watch" --watch "$watch" --still 1 --idle "$idle" --xserver "${xpid:-0}" -- "$@" 2>>"$work/$name.stderr" ||
+    echo '{"exited":1}' # the watch itself failed: counted as not measured
 }
 
 verapolo_cmd() { # data dir, extra environment...: the launch, with its players stored beforehand

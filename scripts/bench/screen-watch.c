@@ -26,6 +26,14 @@ static double now(void) {
     return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
 }
 
+/* A window can go between listing it and asking about it: such errors are
+ * expected here, and Xlib's default would end the watch. */
+static int ignore_x_error(Display* d, XErrorEvent* e) {
+    (void)d;
+    (void)e;
+    return 0;
+}
+
 static uint64_t hash_image(XImage* img) {
     uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < img->height; ++y) {
@@ -155,6 +163,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "screen-watch: cannot open the display\n");
         return 2;
     }
+    XSetErrorHandler(ignore_x_error);
     const Window root = DefaultRootWindow(d);
     const int w = DisplayWidth(d, DefaultScreen(d)), h = DisplayHeight(d, DefaultScreen(d));
     const uint64_t empty = screen_hash(d, root, w, h);
