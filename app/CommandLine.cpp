@@ -35,7 +35,8 @@ const char* CommandLine::Usage() {
            "  --players LIST       the bot's players in order, \"Lotte:Eerste,Noor:Vijfde\" (1 to 4)\n"
            "  --right P            how often the bot answers right, 0 to 1 (default 0.7)\n"
            "  --seed S             seeds the game's random source for a reproducible run\n"
-           "  --mode board|practice  what the bot plays (default board)\n"
+           "  --mode MODE          what the bot plays: board (default), or ar, the board game\n"
+           "                       on the printed board seen through --camera\n"
            "  --shots DIR          the bot saves a screenshot of each first moment in DIR\n"
            "  --print-board FILE   write the printable board (FILE.pdf and FILE.png, or only\n"
            "                       FILE.png) with FILE.json, its size and world mapping; exit\n"
@@ -44,7 +45,8 @@ const char* CommandLine::Usage() {
            "  --board FILE         board data for --print-board and --find-board\n"
            "  --camera DEVICE|FILE camera for the augmented-reality board: /dev/video0 or an\n"
            "                       index, a video file, or a folder or pattern of pictures\n"
-           "  --camera-fov DEG     the camera's vertical field of view (default 45)\n";
+           "  --camera-fov DEG     the camera's vertical field of view (default 45)\n"
+           "  --camera-fps N       pictures per second of a --camera folder or pattern (default 10)\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -110,7 +112,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             value(i, cl.autoplay.shotsDir);
         } else if (arg == "--mode") {
             if (value(i, text)) {
-                if (text != "board" && text != "practice") cl.error = "--mode is board or practice";
+                if (text != "board" && text != "ar" && text != "practice") cl.error = "--mode is board, ar or practice";
                 else cl.autoplay.mode = text;
             }
         } else if (cl.ParseBoardOption(i, argc, argv)) {
@@ -126,8 +128,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cl.error = "--autoplay needs --players";
     if (cl.error.empty() && cl.autoplay.games > 0 && cl.automation)
         cl.error = "--autoplay and --automation do not go together";
-    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.mode == "practice")
-        cl.error = "--mode practice: the bot cannot play practice runs yet; use --mode board";
+    if (cl.error.empty() && cl.autoplay.games > 0 && cl.autoplay.mode == "practice" && cl.autoplay.players.size() != 1)
+        cl.error = "--mode practice plays one player: give --players one name";
     return cl;
 }
 
@@ -141,6 +143,11 @@ bool CommandLine::ParseBoardOption(int& i, int argc, const char* const* argv) {
         }
         cameraFov = static_cast<float>(degrees);
         ++i;
+        return true;
+    }
+    if (arg == "--camera-fps") {
+        if (i + 1 >= argc || !ParseInt(argv[i + 1], cameraFps, 1, 60)) error = "--camera-fps needs pictures per second from 1 to 60";
+        else ++i;
         return true;
     }
     std::string* target = arg == "--print-board" ? &printBoard

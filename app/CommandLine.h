@@ -26,6 +26,7 @@ struct CommandLine {
     std::string boardFile;  // --board FILE: the board data (default: the game's)
     std::string camera;     // --camera DEVICE|FILE, kept for the augmented-reality scene
     float cameraFov = 0;    // --camera-fov DEGREES: the camera's vertical field of view (0: the usual webcam's)
+    int cameraFps = 0;      // --camera-fps N: pictures per second of a folder or pattern (0: 10)
     std::string error;  // set when the arguments cannot be used
 
     // True when arg (and its value) was one of the board and camera options.

@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/SceneRegistry.h"
+#include "ar/ARCamera.h"
 #include "core/GameSettings.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
@@ -165,6 +166,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool headless = cl.headless || !cl.screenshot.empty();
+    // Headless, the game's virtual clock sets the pace of a camera file, not the file's frame rate.
+    ARCamera::Configure({cl.camera, cl.cameraFov, headless, static_cast<double>(cl.cameraFps)});
     const int code = headless ? RunHeadless(cl, scene) : RunDesktop(cl, scene);
     engine::Engine::Reset();
     engine::Log::Info("Verapolo ends");

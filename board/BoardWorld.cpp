@@ -60,9 +60,10 @@ void BuildTrails(const BoardData& board, GameObject& parent) {
         }
 }
 
-void BuildScenery(const BoardData& board, GameObject& parent) {
+void BuildScenery(const BoardData& board, GameObject& parent, bool flat) {
     int n = 0;
     for (const BoardSceneryData& piece : board.scenery) {
+        if (!piece.standing && !flat) continue;
         std::string name = piece.sprite;
         if (name.rfind("sprite_scenery_", 0) == 0) name = name.substr(15);
         GameObject& object = GameObject::Create("Scenery " + std::to_string(++n) + " " + name, &parent);
@@ -121,23 +122,23 @@ GameObject& Pose(const std::string& name, GameObject& parent, glm::vec3 from, gl
 }
 } // namespace
 
-BoardWorld BoardWorld::Build(const BoardData& board, GameObject& labelParent) {
+BoardWorld BoardWorld::Build(const BoardData& board, GameObject& labelParent, const Options& options) {
     engine::Engine::SetClearColor(engine::Color::FromHex(0x4FB8E0));
     BoardWorld out;
-    GameObject& world = GameObject::Create("World");
+    GameObject& world = GameObject::Create("World", options.parent);
     out.world = &world;
     const glm::vec2 centre = board.Centre();
     const glm::vec2 half = board.HalfExtent();
 
-    if (!board.groundSprite.empty()) {
+    if (options.flatArt && !board.groundSprite.empty()) {
         GameObject& ground = GameObject::Create("Ground", &world);
         ground.transform().SetLocalPosition(OnBoard(centre, -0.03f));
         const glm::vec2 size = board.groundSize.x > 0 ? board.groundSize : (half + glm::vec2(2.5f)) * 2.0f;
         Quad(ground, board.groundSprite, size, kGroundOrder).subdivisions = 8;
     }
-    BuildTrails(board, GameObject::Create("Trails", &world));
+    if (options.flatArt) BuildTrails(board, GameObject::Create("Trails", &world));
     BuildTiles(board, GameObject::Create("Tiles", &world), labelParent, out.tiles);
-    BuildScenery(board, GameObject::Create("Scenery", &world));
+    BuildScenery(board, GameObject::Create("Scenery", &world), options.flatArt);
 
     GameObject& pawns = GameObject::Create("Pawns", &world);
     pawns.transform().SetLocalPosition(OnBoard(centre));
@@ -148,33 +149,35 @@ BoardWorld BoardWorld::Build(const BoardData& board, GameObject& labelParent) {
 
     // The rig is a pivot on the board looking straight down; the camera hangs
     // behind and above it, tilted, and looks at the pivot.
-    const float tanHalf = std::tan(glm::radians(kFieldOfView * 0.5f));
-    const float distance = (half.y + board.tileSize * 1.6f) / tanHalf * 1.12f;
-    GameObject& rig = GameObject::Create("CameraRig", &world);
-    rig.transform().SetLocalPosition(OnBoard(centre));
-    rig.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-    GameObject& cam = GameObject::Create("Main Camera", &rig);
-    const float tilt = glm::radians(kTiltDegrees);
-    // It aims a little ahead of and to the right of the pivot, so that the
-    // active pawn stands left of the middle, clear of the wheel, with the
-    // board it walks onto ahead of it.
-    cam.transform().SetLocalPosition(glm::vec3(kAimRight, kAimAhead, 0.0f) +
-                                     glm::vec3(0.0f, -distance * std::sin(tilt), -distance * std::cos(tilt)));
-    cam.transform().SetLocalRotation(glm::angleAxis(-tilt, glm::vec3(1, 0, 0)));
-    auto& camera = cam.AddComponent<engine::Camera>();
-    camera.fieldOfView = kFieldOfView;
-    // Pans follow the finger: half the visible height at the pivot.
-    camera.orthographicSize = distance * tanHalf;
-    GameObject& target = GameObject::Create("CameraTarget", &world);
-    auto& rigCamera = rig.AddComponent<TouchCamera>();
-    rigCamera.cam = &camera;
-    rigCamera.cameraTarget = &target;
-    rigCamera.moveSpeed = 1.0f;
-    rigCamera.xBoundaries = {centre.x - half.x, centre.x + half.x};
-    rigCamera.yBoundaries = {centre.y - half.y, centre.y + half.y};
-    rigCamera.perspectiveZoomMin = 18.0f;
-    rigCamera.perspectiveZoomMax = 55.0f;
-    out.touchCamera = &rigCamera;
+    if (options.cameraRig) {
+        const float tanHalf = std::tan(glm::radians(kFieldOfView * 0.5f));
+        const float distance = (half.y + board.tileSize * 1.6f) / tanHalf * 1.12f;
+        GameObject& rig = GameObject::Create("CameraRig", &world);
+        rig.transform().SetLocalPosition(OnBoard(centre));
+        rig.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+        GameObject& cam = GameObject::Create("Main Camera", &rig);
+        const float tilt = glm::radians(kTiltDegrees);
+        // It aims a little ahead of and to the right of the pivot, so that the
+        // active pawn stands left of the middle, clear of the wheel, with the
+        // board it walks onto ahead of it.
+        cam.transform().SetLocalPosition(glm::vec3(kAimRight, kAimAhead, 0.0f) +
+                                         glm::vec3(0.0f, -distance * std::sin(tilt), -distance * std::cos(tilt)));
+        cam.transform().SetLocalRotation(glm::angleAxis(-tilt, glm::vec3(1, 0, 0)));
+        auto& camera = cam.AddComponent<engine::Camera>();
+        camera.fieldOfView = kFieldOfView;
+        // Pans follow the finger: half the visible height at the pivot.
+        camera.orthographicSize = distance * tanHalf;
+        GameObject& target = GameObject::Create("CameraTarget", &world);
+        auto& rigCamera = rig.AddComponent<TouchCamera>();
+        rigCamera.cam = &camera;
+        rigCamera.cameraTarget = &target;
+        rigCamera.moveSpeed = 1.0f;
+        rigCamera.xBoundaries = {centre.x - half.x, centre.x + half.x};
+        rigCamera.yBoundaries = {centre.y - half.y, centre.y + half.y};
+        rigCamera.perspectiveZoomMin = 18.0f;
+        rigCamera.perspectiveZoomMax = 55.0f;
+        out.touchCamera = &rigCamera;
+    }
 
     const glm::vec3 mid = OnBoard(centre);
     out.cannonTarget = &Pose("CannonTarget", world, mid + glm::vec3(0, 3.2f, -half.y - 5.0f), mid + glm::vec3(0, 0, 1.5f));

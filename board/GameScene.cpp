@@ -65,8 +65,8 @@ GameObject& BuildTileSelector(GameObject* parent) {
     return object;
 }
 
-GameObject& BuildCanvas() {
-    GameObject& canvasObject = GameObject::Create("Canvas");
+GameObject& BuildCanvas(GameObject* parent) {
+    GameObject& canvasObject = GameObject::Create("Canvas", parent);
     canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>().scaleMode = engine::Canvas::ScaleMode::Expand;
     return canvasObject;
@@ -74,18 +74,18 @@ GameObject& BuildCanvas() {
 
 } // namespace
 
-void BuildGameScene() {
-    GameObject& canvas = BuildCanvas();
+bool BuildBoardScene(const BoardSceneOptions& options) {
+    GameObject& canvas = BuildCanvas(options.parent);
     std::string error;
     const auto board = BoardData::Load(error);
     if (!board) {
         GameObject::Create("BoardLoadFailure").AddComponent<BoardLoadFailure>().reason = error;
-        return;
+        return false;
     }
     // Under the panels: the tiles' bonus values and the selectors follow the board.
     GameObject& labels = W::Node("TileLabels", canvas);
     W::Rect(labels).Stretch();
-    const BoardWorld world = BoardWorld::Build(*board, labels);
+    const BoardWorld world = BoardWorld::Build(*board, labels, {options.parent, options.boardCamera, options.flatArt});
     GameObject& selection = W::Node("TileSelection", canvas);
     W::Rect(selection).Stretch();
 
@@ -98,7 +98,7 @@ void BuildGameScene() {
     PanelScore& score = BuildPanelScore(panels);
     PanelTutorial& tutorial = BuildPanelTutorial(panels);
     PanelEndGame& endGame = BuildPanelEndGame(panels);
-    PanelPause& pause = BuildPanelPause(panels);
+    PanelPause& pause = BuildPanelPause(options.pauseParent ? *options.pauseParent : panels);
     tutorial.panelRad = wheel.GetComponent<PanelRad>();
     canvasGame.panelPause = &pause;
     canvasGame.panelTabs = pause.panelTabs;
@@ -119,6 +119,9 @@ void BuildGameScene() {
     turns.panelScore = &score;
     turns.panelQuestion = canvasGame.panelQuestion.get();
     turns.panelEndGame = &endGame;
+    return true;
 }
+
+void BuildGameScene() { BuildBoardScene({}); }
 
 void RegisterBoardScenes() { engine::SceneManager::RegisterScene(SceneNames::GAME, BuildGameScene); }

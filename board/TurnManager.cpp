@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "state/DataManager.h"
+#include "state/GameBooking.h"
 
 #include "board/panels/PanelEndGame.h"
 #include "board/panels/PanelQuestion.h"
@@ -393,17 +394,7 @@ void TurnManager::EndGame() {
     for (const PlayerPtr& player : data->playersSelected) {
         const PlayerScorePtr record = ScoreOf(*data, player->id);
         if (!record) continue;
-        player->totalScore += record->score;
-        if (!player->questionsFaulty) player->questionsFaulty.emplace();
-        player->questionsFaulty->insert(player->questionsFaulty->end(), record->questionsFaultyNew.begin(),
-                                        record->questionsFaultyNew.end());
-        // A new profile carries its creation time as the last play date, so the
-        // first finished game's day always counts; a year later the same date counts too.
-        const DateTime& last = player->dateLastPlayed;
-        const bool otherDay = last.Year() != now.Year() || last.DayOfYear() != now.DayOfYear();
-        if (player->numberOfGamesPlayed == 0 || otherDay) ++player->differentDaysPlayed;
-        player->dateLastPlayed = now;
-        ++player->numberOfGamesPlayed;
+        GameBooking::BookFinishedGame(*player, *record, now);
         if (highest && record->score == *highest) ++player->numberOfTimesWon;
         data->UpdatePlayer(player);
         if (data->achievementManager) data->achievementManager->CheckAchievementsForPlayer(*player, *record);

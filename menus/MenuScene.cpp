@@ -1,5 +1,6 @@
 #include "menus/MenuScene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "menus/EditPlayerBuilder.h"
 #include "menus/MenuBindings.h"
 #include "menus/MenuLook.h"
+#include "core/ARPlatform.h"
+#include "menus/PanelCameraPermission.h"
 #include "menus/PanelEditPlayer.h"
 #include "menus/PanelHeader.h"
 #include "menus/PanelPlayerList.h"
@@ -87,6 +90,7 @@ void BuildMenuScene() {
     list.panelEdit = &form;
     PanelHelp& help = PanelHelp::Build(canvasObject);
     PanelMessage& message = PanelMessage::Build(canvasObject);
+    PanelCameraPermission& permission = PanelCameraPermission::Build(canvasObject);
 
     Ref<PanelHelp> helpRef = &help;
     Ref<PanelMessage> messageRef = &message;
@@ -97,7 +101,26 @@ void BuildMenuScene() {
                                                      const std::string& button, PanelStartGame::MessageAction action) {
         if (messageRef) messageRef->Show(title, text, button, std::move(action));
     };
-    menu.closePopups = {[messageRef] {
+    // The camera step of the printed-board game, through the platform's camera.
+    Ref<PanelCameraPermission> permissionRef = &permission;
+    Ref<PanelStartGame> startRef = menu.panelStartGame;
+    auto camera = std::make_shared<ARPlatform::CameraState>(ARPlatform::CameraState::Usable);
+    menu.panelStartGame->hasCameraPermission = [camera] {
+        *camera = ARPlatform::CheckCamera();
+        return *camera == ARPlatform::CameraState::Usable;
+    };
+    menu.panelStartGame->requestCameraPermission = [camera, permissionRef, startRef] {
+        ARPlatform::RequestCameraPermission();
+        if (startRef) startRef->EnableStartButtons(false);
+        if (permissionRef) permissionRef->Show(*camera);
+    };
+    menu.panelStartGame->initialiseTracking = [] { ARPlatform::InitialiseTracking(); };
+    menu.closePopups = {[permissionRef] {
+                            if (!permissionRef || !permissionRef->IsShown()) return false;
+                            permissionRef->Hide();
+                            return true;
+                        },
+                        [messageRef] {
                             if (!messageRef || !messageRef->IsShown()) return false;
                             messageRef->Hide();
                             return true;

@@ -91,6 +91,8 @@ void AutoPlayer::Start() {
     if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
     else rng_.seed(std::random_device{}());
     lastProgress_ = Now();
+    // Nothing is made or started for a game on the printed board without a camera.
+    if (IsAR()) CameraReady();
 }
 
 void AutoPlayer::Progress(const std::string& waitingFor) {
@@ -220,6 +222,7 @@ std::string AutoPlayer::Fingerprint() {
     if (auto* q = FindObjectOfType<PanelQuestion>()) f += q->IsShown() ? (q->IsAnswered() ? "|answered" : "|asked") : "|-";
     if (FindObjectOfType<PanelTutorial>()) f += "|tutorial";
     f += MinigameFingerprint();
+    if (IsAR()) f += "|ar" + std::to_string(ar_.found) + "/" + std::to_string(ar_.lost);
     return f;
 }
 
@@ -301,12 +304,15 @@ void AutoPlayer::Decide() {
                 PlayMinigame();
                 return;
             }
-            if (!PlayTurn()) return;
+            if (Practice()) PlayPractice();
+            else PlayTurn();
             return;
         case Phase::Reporting:
             if (Now() - endedAt_ < 2.0f) return;
-            if (Shot("end", 0.0f)) return;
-            Report();
+            // Each run's end screen has its own shot: later runs show the medals they earned.
+            if (Shot(Practice() ? "end-" + std::to_string(game_) : std::string("end"), 0.0f)) return;
+            if (Practice()) ReportPractice();
+            else Report();
             return;
         case Phase::Done: return;
     }
@@ -342,36 +348,48 @@ void AutoPlayer::StartGame() {
         Progress("the players to be found after loading");
         return;
     }
+    if (Practice()) {
+        StartPractice();
+        return;
+    }
     ++game_;
     tallies_.clear();
     wheelShown_ = false;
     gameEnded_ = false;
     turns_ = nullptr;
+    ar_ = {};
     data->gameMode = GameMode::PLAY;
     gameStartFrame_ = engine::Time::frameCount();
     gameStartTime_ = Now();
     gameStartWall_ = std::chrono::steady_clock::now();
-    data->LoadScene(SceneNames::GAME);
+    data->LoadScene(GameSceneName());
     phase_ = Phase::Playing;
     Progress("the board scene to load");
+}
+
+bool AutoPlayer::StartAgainIfLeft(const std::string& what) {
+    DataManager* data = Data();
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if ((scene != SceneNames::MAINMENU && scene != SceneNames::MENU) || engine::SceneManager::IsLoadPending() ||
+        !data || data->IsGameStarted() || restarts_ >= 1)
+        return false;
+    // A start-up that went on to the menus after the game began: start it again, once.
+    engine::Log::Info("AutoPlayer : the " + what + " was left for " + scene + "; starting it again");
+    ++restarts_;
+    --game_;
+    phase_ = Phase::Starting;
+    return true;
 }
 
 bool AutoPlayer::PlayTurn() {
     DataManager* data = Data();
     const std::string& scene = engine::SceneManager::ActiveSceneName();
-    if ((scene == SceneNames::MAINMENU || scene == SceneNames::MENU) && !engine::SceneManager::IsLoadPending() &&
-        !data->IsGameStarted() && restarts_ < 1) {
-        // A start-up that went on to the menus after the game began: start it again, once.
-        engine::Log::Info("AutoPlayer : the game was left for " + scene + "; starting it again");
-        ++restarts_;
-        --game_;
-        phase_ = Phase::Starting;
-        return false;
-    }
-    if (scene != SceneNames::GAME || engine::SceneManager::IsLoadPending()) {
+    if (StartAgainIfLeft("game")) return false;
+    if (scene != GameSceneName() || engine::SceneManager::IsLoadPending()) {
         Progress("the board scene (now in " + scene + ")");
         return false;
     }
+    if (IsAR() && !BoardInView()) return false;
     if (!turns_) {
         turns_ = FindObjectOfType<TurnManager>();
         if (!turns_) {
@@ -408,8 +426,8 @@ bool AutoPlayer::PlayTurn() {
         }
     }
     if (auto* rad = FindObjectOfType<PanelRad>(); rad && rad->isShown && rad->canTurn && !rad->rotateRad && !data->isPaused) {
-        engine::GameObject* wheel = FindActive("Canvas/Panels/PanelRad/WheelArea/Wheel");
-        if (wheel) {
+        engine::GameObject* wheel = rad->gameObject().Find("WheelArea/Wheel");
+        if (wheel && wheel->activeInHierarchy()) {
             if (Shot("wheel", 1.2f)) return false;
             const glm::vec2 centre = CentreOf(*wheel);
             const float reach = std::uniform_real_distribution<float>(90.0f, 160.0f)(rng_);

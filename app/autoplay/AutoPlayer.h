@@ -24,7 +24,9 @@
 
 class Answer;
 class DataManager;
+class ExerciseManager;
 class MinigameManager;
+class HolimoTrackableEventHandler;
 class TurnManager;
 
 class AutoPlayer : public engine::Component {
@@ -51,7 +53,7 @@ private:
         std::vector<engine::InputEvent> events;
     };
     struct Tally {
-        int turns = 0, questions = 0, minigames = 0, right = 0;
+        int turns = 0, questions = 0, minigames = 0, right = 0, typed = 0;
     };
 
     DataManager* Data();
@@ -66,6 +68,24 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
+    // starts as the start panel starts it, later ones through "Nog een keer".
+    bool Practice() const { return options.mode == "practice"; }
+    // Back in the menus without a game in progress (start-up moved on after the
+    // game began): starts it again, once; true when it did.
+    bool StartAgainIfLeft(const std::string& what);
+    void StartPractice();
+    bool PlayPractice();
+    void ReportPractice();
+
+    // The game on the printed board (--mode ar, AutoPlayerAR.cpp): the bot
+    // plays while the camera sees the board and waits, as a child would,
+    // while it does not; the tracking's found, lost and game starts are counted.
+    bool IsAR() const { return options.mode == "ar"; }
+    const char* GameSceneName() const;
+    bool CameraReady();
+    bool BoardInView();
+    void FollowTracking();
     void Progress(const std::string& waitingFor);
     void Stuck();
     void CountTurns();
@@ -91,6 +111,9 @@ private:
     std::mt19937_64 rng_;
     engine::Ref<DataManager> data_;
     engine::Ref<TurnManager> turns_;
+    engine::Ref<ExerciseManager> exercise_;
+    // The practice turn whose closing minigame was counted, so it counts once.
+    int minigameTurnCounted_ = 0;
     std::vector<engine::Subscription> subscriptions_;
     int pendingReloads_ = 0;
     int loadsDone_ = 0;
@@ -110,6 +133,7 @@ private:
     float gameStartTime_ = 0.0f;
     std::chrono::steady_clock::time_point gameStartWall_;
     bool lastAnswerRight_ = true;
+    bool lastAnswerTyped_ = false;
     // The minigame visit being played: its answer control the bot goes for, and how it aims.
     engine::Ref<MinigameManager> minigameVisit_;
     engine::Ref<Answer> minigameTarget_;
@@ -119,4 +143,9 @@ private:
     std::map<std::string, float> shotsSeen_;
     std::map<std::string, float> settled_;
     static std::string pendingShot_;
+    struct ARTally {
+        int found = 0, lost = 0, starts = 0;
+    } ar_;
+    engine::Ref<HolimoTrackableEventHandler> tracking_;
+    engine::Subscription trackingFound_, trackingLost_, newGame_;
 };

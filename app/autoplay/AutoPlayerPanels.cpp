@@ -29,6 +29,7 @@ bool AutoPlayer::PlayPanels() {
             if (Shot("question", 0.0f)) return true;
             const bool right = std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_) < options.right;
             lastAnswerRight_ = right;
+            lastAnswerTyped_ = false;
             if (question->panelMultipleChoice && question->panelMultipleChoice->activeInHierarchy()) {
                 std::vector<engine::GameObject*> wanted, other;
                 for (auto& button : question->listAnswerButtons) {
@@ -49,11 +50,17 @@ bool AutoPlayer::PlayPanels() {
                 return true;
             }
             if (question->inputField && question->submitButton && question->inputField->gameObject().activeInHierarchy()) {
+                // A typed question shows no answers: the right one is the question's own.
                 std::string text = "weet ik niet";
-                if (right)
-                    for (const AnswerData& a : question->shownAnswers())
-                        if (a.isCorrect) text = a.answerText;
+                if (right && question->currentQuestion && question->currentQuestion->answers)
+                    for (const AnswerData& a : *question->currentQuestion->answers)
+                        if (a.isCorrect) {
+                            text = a.answerText;
+                            break;
+                        }
                 Progress(std::string("the typed answer to be marked (") + (right ? "right" : "wrong") + ")");
+                if (const PlayerPtr active = Data()->GetActivePlayer()) ++tallies_[active->id].typed;
+                lastAnswerTyped_ = true;
                 Click(question->inputField->gameObject(), 25);
                 Type(text);
                 Click(question->submitButton->gameObject(), 10);
@@ -63,6 +70,7 @@ bool AutoPlayer::PlayPanels() {
             return false;
         }
         if (question->continueButton && Clickable(question->continueButton.get())) {
+            if (!lastAnswerRight_ && lastAnswerTyped_ && Shot("wrong-typed", 1.2f)) return true;
             if (!lastAnswerRight_ && Shot("wrong", 1.2f)) return true;
             if (lastAnswerRight_ && Shot("score", 0.7f)) return true;
             Progress("the next turn after continue");

@@ -43,6 +43,7 @@ void AutoPlayer::Report() {
         players.push_back(entry);
     }
     line["players"] = players;
+    if (IsAR()) line["ar"] = {{"found", ar_.found}, {"lost", ar_.lost}, {"starts", ar_.starts}};
     line["frames"] = engine::Time::frameCount() - gameStartFrame_;
     line["virtualSeconds"] = std::round(static_cast<double>(engine::Time::realtimeSinceStartup() - gameStartTime_) * 10.0) / 10.0;
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();

@@ -143,8 +143,6 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
         if (inputField) {
             inputField->SetTextWithoutNotify("");
             inputField->SetCharacterLimit(length);
-            // Focused at once, so the keyboard (on-screen or real) types into it.
-            engine::EventSystem::SetSelected(&inputField->gameObject());
         }
         shownAnswers_.clear();
     } else {
@@ -183,6 +181,13 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
 
     shown_ = true;
     SetAvailable(true);
+    // Focused at once, so the keyboard (on-screen or real) types into it: only
+    // now, as a field on an unavailable panel refuses the focus, and afresh, as
+    // the field may still be the selected object from the question before.
+    if (shownType_ == QuestionType::TEXTINPUT && inputField) {
+        engine::EventSystem::SetSelected(nullptr);
+        engine::EventSystem::SetSelected(&inputField->gameObject());
+    }
     if (animator) animator->SetBool("Show", true);
     if (cardAnimator) cardAnimator->SetBool("Show", true);
 }

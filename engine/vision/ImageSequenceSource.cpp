@@ -78,10 +78,13 @@ FrameRead ImageSequenceSource::Read(cv::Mat& frame) {
         frame.release();
     }
     if (frame.empty()) {
-        Log::Error("ImageSequenceSource: cannot read the picture " + file.string() + (why.empty() ? "" : " (" + why + ")") +
-                   "; skipped");
+        if (reported_.insert(file).second && !failing_)
+            Log::Error("ImageSequenceSource: cannot read the picture " + file.string() +
+                       (why.empty() ? "" : " (" + why + ")") + "; skipped");
+        failing_ = true;
         return FrameRead::Failed;
     }
+    failing_ = false;
     return FrameRead::Frame;
 }
 

@@ -2,8 +2,11 @@
 // Pictures read one after another as camera frames: a folder (its pictures in
 // name order), a pattern with * or ?, a list file (.txt, one picture a line,
 // relative to the list), or a single picture. A picture that cannot be read
-// is logged and gives a failed frame; the sequence goes on.
+// gives a failed frame and the sequence goes on; it is logged once, and not
+// at all while the pictures before it could not be read either (a folder that
+// went away says so in one line, a sequence played again repeats nothing).
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "engine/vision/CameraSource.h"
@@ -31,6 +34,8 @@ private:
     std::vector<std::filesystem::path> files_;
     std::size_t next_ = 0;
     bool open_ = false;
+    bool failing_ = false;                     // the last picture could not be read
+    std::set<std::filesystem::path> reported_; // pictures already logged as unreadable
 };
 
 } // namespace engine::vision

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine::vision {
@@ -13,7 +14,17 @@ void ImageTarget::Update() {
     // A live camera view is never still: its results are polled every frame.
     Engine::RequestFrame();
     std::optional<TrackingResult> result = service->Poll();
+    if (!result && paceByCamera && service->IsRunning()) {
+        const double fps = service->FramesPerSecond();
+        const double now = Time::realtimeAsDouble();
+        // The camera's first frame takes its time from the first frame this target follows it.
+        if (lastResultTime_ < 0) lastResultTime_ = now;
+        // A bound on the wait: a camera that stops answering must not stop the game.
+        if (fps > 0 && now - lastResultTime_ >= 1.0 / fps) result = service->Wait(std::chrono::milliseconds(2000));
+    }
     if (!result) return;
+    lastResultTime_ = Time::realtimeAsDouble();
+    ++results_;
     if (backdrop && result->image) backdrop->SetImage(result->image);
     if (result->HasPose() && result->pose.valid) PlaceCamera(*result);
     const TrackingStatus previous = status_;
@@ -38,6 +49,7 @@ void ImageTarget::Inspect(nlohmann::json& out) const {
     out["status"] = static_cast<int>(status_);
     out["statusName"] = std::string(TrackingStatusName(status_));
     out["frame"] = last_.frameIndex;
+    out["results"] = results_;
     out["source"] = service ? service->SourceName() : "";
 }
 

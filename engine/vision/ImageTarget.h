@@ -9,7 +9,9 @@
 // How a scene uses it: make a TrackingService for the --camera source and
 // Start it (false: no camera, show the permission text instead), set it here
 // with the backdrop and the scene's world camera, and subscribe to
-// onTrackableStateChanged. Main thread only.
+// onTrackableStateChanged (or register a handler through the
+// TrackableStatusSource interface, which the game's handler uses). Main thread only.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -17,15 +19,20 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/vision/CameraBackdrop.h"
+#include "engine/vision/TrackableStatusSource.h"
 #include "engine/vision/TrackingService.h"
 
 namespace engine::vision {
 
-class ImageTarget : public Component {
+class ImageTarget : public Component, public TrackableStatusSource {
 public:
     std::shared_ptr<TrackingService> service; // the tracking this target follows
     Ref<CameraBackdrop> backdrop;             // shows the camera picture of each result
     Ref<Camera> arCamera;                     // put where the camera sees the board from
+    // On a virtual clock (headless, scripted runs): once a camera frame's time
+    // has passed, the frame waits for the next result, so the camera keeps
+    // its frame rate in the game's time however long tracking takes.
+    bool paceByCamera = false;
 
     // Raised when the board comes into view (a status of 2, 3 or 4 after 0 or
     // 1) or leaves it (the other way), with the statuses before and after.
@@ -33,8 +40,14 @@ public:
     // appearance is one "found", each disappearance one "lost".
     Event<TrackingStatus, TrackingStatus> onTrackableStateChanged;
 
+    Subscription RegisterTrackableEventHandler(StatusChanged handler) override {
+        return onTrackableStateChanged.Subscribe(std::move(handler));
+    }
+
     TrackingStatus Status() const { return status_; }
     const TrackingResult& LastResult() const { return last_; }
+    // Results taken from the service so far (each camera frame gives one).
+    std::uint64_t ResultsTaken() const { return results_; }
 
     void Update() override;
     void Inspect(nlohmann::json& out) const override;
@@ -44,6 +57,8 @@ private:
 
     TrackingStatus status_ = TrackingStatus::NO_POSE;
     TrackingResult last_;
+    std::uint64_t results_ = 0;
+    double lastResultTime_ = -1.0;
 };
 
 } // namespace engine::vision

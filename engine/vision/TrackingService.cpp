@@ -71,6 +71,14 @@ std::optional<TrackingResult> TrackingService::Poll() {
     return out;
 }
 
+std::optional<TrackingResult> TrackingService::Wait(std::chrono::milliseconds timeout) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, timeout, [&] { return mailbox_.has_value() || stopping_ || ended_ || !running_; });
+    }
+    return Poll();
+}
+
 TrackingService::Stats TrackingService::GetStats() const {
     std::lock_guard lock(mutex_);
     return stats_;

@@ -16,6 +16,7 @@
 // NO_POSE result; a webcam that stops delivering gives one log line and NO_POSE,
 // and is tried again every second until it comes back (one more line then).
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -54,6 +55,11 @@ public:
 
     // The newest result not taken yet; results nobody took are dropped.
     std::optional<TrackingResult> Poll();
+    // As Poll, but waits up to `timeout` for a result when there is none yet
+    // (a game on a virtual clock that keeps to the camera's pace).
+    std::optional<TrackingResult> Wait(std::chrono::milliseconds timeout);
+    // Frames per second the source is meant to play at (files) or gives (webcams).
+    double FramesPerSecond() const { return source_ ? source_->FramesPerSecond() : 0.0; }
     // Set before Start; called on the tracker thread with every result.
     std::function<void(const TrackingResult&)> onResult;
 

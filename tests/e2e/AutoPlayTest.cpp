@@ -123,6 +123,70 @@ TEST(AutoPlay, WholeGamesFinishAndAreBookedIntoTheProfiles) {
     }
 }
 
+std::vector<nlohmann::json> Lines(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line.front() == '{') lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(AutoPlay, PracticeRunsFinishAndEveryAnswerIsStored) {
+    struct Case {
+        const char* player;
+        int typed;
+    };
+    for (const Case c : {Case{"Lotte:Eerste", 2}, Case{"Papa:Ouder", 0}}) {
+        SCOPED_TRACE(c.player);
+        platformtest::TempDir dir;
+        const int runs = c.typed ? 3 : 1;
+        const auto run = e2e::ProgramRun::Of({"--headless", "--data-dir", dir.path().string(), "--autoplay",
+                                              std::to_string(runs), "--mode", "practice", "--players", c.player,
+                                              "--seed", "7", "--right", "0.6"});
+        ASSERT_EQ(run.exitStatus, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(runs));
+        // Each run's closing minigame is played in its own scene.
+        int minigameScenes = 0;
+        for (std::size_t at = run.err.find("Loading scene MiniGame_"); at != std::string::npos;
+             at = run.err.find("Loading scene MiniGame_", at + 1))
+            ++minigameScenes;
+        EXPECT_EQ(minigameScenes, runs);
+        int right = 0, score = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            EXPECT_EQ(line["game"], static_cast<int>(i) + 1);
+            EXPECT_EQ(line["mode"], "practice");
+            EXPECT_EQ(line["questions"], 10);
+            EXPECT_EQ(line["typed"], c.typed);
+            EXPECT_EQ(line["minigames"], 1);
+            EXPECT_EQ(line["score"], line["right"]);  // one point per right answer
+            right += line["right"].get<int>();
+            score += line["score"].get<int>();
+        }
+        Database db(dir.path() / "verapolo.sqlite");
+        const std::string name = std::string(c.player).substr(0, std::string(c.player).find(':'));
+        const int id = db.PlayerId(name);
+        ASSERT_GE(id, 0);
+        EXPECT_EQ(db.Int("SELECT SUM(numberOfAnsweredQuestions) FROM Statistics WHERE playerId = ?1", id), 10 * runs);
+        EXPECT_EQ(db.Int("SELECT SUM(numberOfCorrectlyAnsweredQuestions) FROM Statistics WHERE playerId = ?1", id), right);
+        EXPECT_EQ(db.Int("SELECT numberOfGamesPlayed FROM Player WHERE id = ?1", id), runs);
+        EXPECT_EQ(db.Int("SELECT totalScore FROM Player WHERE id = ?1", id), score);
+        EXPECT_EQ(db.Int("SELECT differentDaysPlayed FROM Player WHERE id = ?1", id), 1);
+        // One usage line per started or restarted run, with the platform.
+        std::ifstream usage(dir.path() / "usage.jsonl");
+        int started = 0;
+        for (std::string text; std::getline(usage, text);) {
+            const auto event = nlohmann::json::parse(text);
+            if (event.value("name", "") != "scene_started_exercise") continue;
+            ++started;
+            EXPECT_FALSE(event.value("platform", "").empty()) << text;
+        }
+        EXPECT_EQ(started, runs);
+    }
+}
+
 TEST(AutoPlay, AGameThatCannotGoOnIsReportedAsStuck) {
     // The shipped assets, but a board that cannot be used: the board scene
     // gives up, and the bot never sees its board.
@@ -145,7 +209,7 @@ TEST(AutoPlay, AGameThatCannotGoOnIsReportedAsStuck) {
 TEST(AutoPlay, OptionsThatCannotBePlayedAreRefused) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--headless", "--autoplay", "1"},
-          {"--headless", "--autoplay", "1", "--players", "Lotte:Eerste", "--mode", "practice"},
+          {"--headless", "--autoplay", "1", "--players", "Lotte:Eerste,Milan:Derde", "--mode", "practice"},
           {"--headless", "--autoplay", "1", "--players", "Lotte:Groot"},
           {"--headless", "--autoplay", "1", "--players", "A:Eerste,B:Eerste,C:Eerste,D:Eerste,E:Eerste"},
           {"--headless", "--autoplay", "1", "--players", "Lotte:Eerste", "--right", "1.5"}}) {

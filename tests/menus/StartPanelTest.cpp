@@ -1,7 +1,6 @@
 // The start panel's slots: fill, replace beyond the limit, take out and close
 // the gap with the cards' animations, the start buttons, the scene and the
 // order of play handed on, and the usage events.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "menus/PlayerCard.h"
 #include "menus/PlayerCardEmpty.h"
 #include "menus/PlayerListObject.h"
-#include "widgets/PanelMessage.h"
 
 namespace menutest {
 namespace {
@@ -35,7 +33,6 @@ protected:
                                {"Emma", QuestionGrade::Ouder}});
     }
     void TearDown() override {
-        unsetenv("VERAPOLO_SDK_LEVEL");
         Analytics::Install(nullptr);
         MenuTest::TearDown();
     }
@@ -185,31 +182,6 @@ TEST_F(StartPanelTest, StartHandsThePlayersOnInSlotOrderAndLogsTheStart) {
                                                 engine::Application::OperatingSystem()}));
         else
             EXPECT_TRUE(recorder->lines.empty());
-    }
-}
-
-TEST_F(StartPanelTest, TheRealBoardButtonFollowsThePlatformAndWithoutItsSceneStartsNothing) {
-    for (const char* level : {"18", "29"}) {
-        SCOPED_TRACE(level);
-        setenv("VERAPOLO_SDK_LEVEL", level, 1);
-        OpenMenu(GameMode::PLAY);
-        Pick(0);
-        const bool supported = std::string(level) == "29";
-        EXPECT_EQ(start->buttonAR->interactable(), supported);
-        if (!supported) continue;
-        Tap(start->buttonAR->gameObject());
-        Frames(12);
-        auto* message = engine::Object::FindObjectOfType<PanelMessage>(true);
-        ASSERT_NE(message, nullptr);
-        ASSERT_TRUE(message->IsShown());
-        EXPECT_EQ(message->textTitle->text(), data->translation.ar_warning_title);
-        Tap(message->button->gameObject());
-        Frames(12);
-        // This build has no "GameAR" yet: the warning was shown and nothing started.
-        EXPECT_FALSE(message->IsShown());
-        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneNames::MENU);
-        EXPECT_EQ(LogLinesContaining("no GameAR scene"), 1);
-        EXPECT_EQ(Cards(), (std::vector<std::string>{"Anna"}));
     }
 }
 

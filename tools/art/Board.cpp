@@ -175,6 +175,23 @@ void Mark(Catalogue& out, const std::string& name, const Colour& c, bool right)
     out.Add(name, doc, 160, 160);
 }
 
+// A glowing ring that lies on the board around the pawn whose turn it is
+// (the printed board's game, where no camera flies to the pawn).
+void PawnRing(Catalogue& out)
+{
+    SvgDocument doc(256, 256);
+    const Colour& c = palette::bonus;
+    doc.Add(Circle(128, 128, 118, Fill(doc.Radial(c.Light(0.5), c, 0.5, 0.5, 0.5), 0.35)));
+    doc.Add(Circle(128, 128, 98, Line(c.Dark(0.35), 26)));
+    doc.Add(Circle(128, 128, 98, Line(c.Light(0.2), 18)));
+    doc.Add(Circle(128, 128, 98, Line(palette::white, 5, 0.6)));
+    for (int k = 0; k < 4; ++k) {
+        const Pt p = Polar(128, 128, 98, k * 90.0 + 45);
+        doc.Add(symbol::Star(p.x, p.y, 22, {palette::white, c.Dark(0.35), 0}));
+    }
+    out.Add("sprite_pawn_ring", doc, 256, 256);
+}
+
 } // namespace
 
 void AddBoard(Catalogue& out)
@@ -190,6 +207,7 @@ void AddBoard(Catalogue& out)
     Wheel(out);
     Pointer(out);
     for (int n = 0; n < 4; ++n) Pawn(out, n + 1, palette::player[n]);
+    PawnRing(out);
     for (int p = 1; p <= 4; ++p) Place(out, p);
     Mark(out, "sprite_answer_right", palette::good, true);
     Mark(out, "sprite_answer_wrong", palette::bad, false);

@@ -49,6 +49,16 @@ std::string Person(double cx)
     return g;
 }
 
+std::string Camera()
+{
+    std::string g = Rect(24, 42, 80, 56, 12, White());
+    g += Rect(44, 32, 28, 16, 5, White());
+    g += Circle(kC, 70, 20, Fill(palette::white));
+    g += Circle(kC, 70, 13, Line(palette::ink.Light(0.2), 6));
+    g += Circle(90, 52, 4, Fill(palette::ink.Light(0.2)));
+    return g;
+}
+
 void Icon(Catalogue& out, const std::string& name, const Colour& c, const std::string& glyph, bool holeInGear = false)
 {
     SvgDocument doc(128, 128);
@@ -103,6 +113,7 @@ void AddIcons(Catalogue& out)
     Icon(out, "sprite_icon_edit", orange, Pencil());
     Icon(out, "sprite_icon_add_player", palette::good,
          Person(56) + PathEl(Path().M(96, 30).L(96, 58).M(82, 44).L(110, 44).Str(), WhiteLine(9)));
+    Icon(out, "sprite_icon_camera", palette::math, Camera());
     AppIcon(out);
 }
 
