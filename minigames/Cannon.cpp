@@ -132,6 +132,8 @@ void Cannon::Shoot() {
     MinigameManager* manager = Manager();
     if (manager && manager->IsAnswered()) return;
     fired_ = true;
+    // The reading aloud stops with the shot: no other answer lights up while the ball flies.
+    if (manager) manager->StopReading();
     if (animator) animator->SetTrigger("Shoot");
     if (particle && particlePosition) Instantiate(particle, particlePosition.get());
     if (ball && ballLayer && particlePosition) {

@@ -103,7 +103,7 @@ void BuildCannonScene() {
         bob.phase = 1.3f * static_cast<float>(i);
         MinigameLook::Picture(target, "Bullseye", "sprite_cannon_target", {140, 140}, P::Coral);
         MinigameLook::AnswerControl control = MinigameLook::MakeAnswer(
-            manager, target, "Answer", "sprite_answer_plate", {310, 116}, false, 36, {28, 12, 28, 20});
+            manager, target, "Answer", "sprite_answer_plate", {310, 116}, false, 42, {28, 12, 28, 20});
         W::Rect(control.answer->gameObject()).SetAnchoredPosition({0, 112});
         // The aim lights the whole target from behind, bullseye and plate.
         GameObject& glow = control.aim->highlight->gameObject();

@@ -99,7 +99,7 @@ void BuildFishScene() {
 
         MinigameLook::AnswerControl control =
             MinigameLook::MakeAnswer(manager, bubbles, "Answer" + std::to_string(i + 1), "sprite_answer_bubble",
-                                     {kBubbleSize, kBubbleSize}, true, 38, {52, 62, 52, 62});
+                                     {kBubbleSize, kBubbleSize}, true, 60, {52, 62, 52, 62});
         GameObject& bubble = control.answer->gameObject();
         W::Rect(bubble).SetAnchoredPosition({kColumns[i], -40});
         bubble.AddComponent<CanvasGroup>();

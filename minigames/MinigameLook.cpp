@@ -85,7 +85,8 @@ void QuestionCard(GameObject& panels, MinigameManager& manager, const std::strin
     manager.headerWO = L::Header("wo");
 
     Text& question = W::Label(c, "Text", "", 46, P::Ink, TextAnchor::MiddleCenter, true);
-    W::Rect(question.gameObject()).Stretch(160, 52, 60, 22);
+    // Even margins keep the text centred on the card, with or without the read-aloud button.
+    W::Rect(question.gameObject()).Stretch(150, 52, 150, 22);
     question.SetBestFit(true, 22);
     manager.textQuestion = &question;
 

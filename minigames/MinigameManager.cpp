@@ -41,6 +41,16 @@ void KeepWordsWhole(engine::Text& label) {
     if (static_cast<float>(widest) > fits) label.SetFontSize(std::floor(label.fontSize() * fits / static_cast<float>(widest)));
 }
 
+// A word spelled out in its sounds ("p - ij - l") stays on one line: its dashes hold on to
+// their neighbours with no-break spaces, as the line breaking only breaks at plain spaces.
+std::string KeepSpelledWordsWhole(std::string text) {
+    static const std::string dash = " - ";
+    static const std::string held = "\u00A0-\u00A0";
+    for (std::size_t at = text.find(dash); at != std::string::npos; at = text.find(dash, at + held.size()))
+        text.replace(at, dash.size(), held);
+    return text;
+}
+
 } // namespace
 
 DataManager* MinigameManager::Data() {
@@ -95,7 +105,8 @@ void MinigameManager::Start() {
                                                                     : headerLanguage;
     if (imageHeader && header) imageHeader->SetSprite(header);
     if (textHeader) textHeader->SetText(CourseName(course, currentQuestion_->questionGrade));
-    if (textQuestion) textQuestion->SetText(StringExtensions::FormatQuestionString(currentQuestion_->question));
+    if (textQuestion)
+        textQuestion->SetText(KeepSpelledWordsWhole(StringExtensions::FormatQuestionString(currentQuestion_->question)));
 
     shownAnswers_ = PanelQuestion::PickShownAnswers(all, answers.size());
     for (std::size_t i = 0; i < answers.size(); ++i) {
@@ -151,6 +162,11 @@ void MinigameManager::DisableHighlights() {
         if (highlight) highlight->SetActive(false);
 }
 
+void MinigameManager::StopReading() {
+    DisableHighlights();
+    if (DataManager* data = Data()) data->StopFullQuestion();
+}
+
 Answer* MinigameManager::RightAnswerControl() const {
     for (std::size_t i = 0; i < answers.size() && i < shownAnswers_.size(); ++i)
         if (answers[i] && answers[i]->answerData.isCorrect) return answers[i].get();
@@ -183,10 +199,8 @@ bool MinigameManager::AnswerQuestion(Answer& answer) {
     for (auto& control : answers)
         if (control)
             if (auto* button = control->GetComponent<engine::Button>()) button->SetInteractable(false);
-    DisableHighlights();
+    StopReading();
     DataManager* data = Data();
-    if (data) data->StopFullQuestion();
-
     const bool correct = data ? data->AnswerQuestion(currentQuestion_, answer.answerData) : answer.answerData.isCorrect;
     Tint(answer, correct);
     if (!correct)

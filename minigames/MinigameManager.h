@@ -61,6 +61,8 @@ public:
     // Scores the chosen answer; false when refused (already answered, no question).
     bool AnswerQuestion(Answer& answer);
     void DisableHighlights();
+    // Ends any reading aloud and its highlights (the child has chosen).
+    void StopReading();
     void OnClickContinue();
 
     bool IsAnswered() const { return answered_; }

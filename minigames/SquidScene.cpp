@@ -52,7 +52,7 @@ void BuildSquidScene() {
     for (std::size_t i = 0; i < kPlaces.size(); ++i) {
         MinigameLook::AnswerControl control =
             MinigameLook::MakeAnswer(manager, answers, "Answer" + std::to_string(i + 1), "sprite_answer_bubble",
-                                     {kBubbleSize, kBubbleSize}, true, 38, {50, 60, 50, 60});
+                                     {kBubbleSize, kBubbleSize}, true, 60, {50, 60, 50, 60});
         GameObject& bubble = control.answer->gameObject();
         W::Rect(bubble).SetAnchoredPosition(kPlaces[i]);
         bubble.AddComponent<Animator>();

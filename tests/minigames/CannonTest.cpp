@@ -133,6 +133,32 @@ TEST_F(CannonTest, TheArrowKeysAimAndAWrongShotShowsTheRightAnswer) {
     EXPECT_TRUE(Object("Canvas/Panels/Continue").activeInHierarchy());
 }
 
+TEST_F(CannonTest, TheShotEndsTheReadingAloud) {
+    AddVoiceClip("Hoeveel is 1 + 1?", 1.0f);
+    for (const char* a : {"1", "2", "3", "4"}) AddVoiceClip(a, 1.0f);
+    Ask("Hoeveel is 1 + 1?", {{"1", false}, {"2", true}, {"3", false}, {"4", false}}, QuestionGrade::Kleuter);
+    MinigameManager& manager = OpenCannon();
+    // Aim at the last answer while the first ones are still being read.
+    Answer* last = Control(manager, "4");
+    DragSliderTo(Middle(SectorOf(last)));
+    ASSERT_EQ(cannon->currentAnswer(), last);
+    Seconds(1.8f);
+    const auto lit = [&] {
+        return std::count_if(manager.answerHighlightTexts.begin(), manager.answerHighlightTexts.end(),
+                             [](const engine::Ref<engine::GameObject>& h) { return h->activeSelf(); });
+    };
+    ASSERT_EQ(lit(), 1) << "an answer is being read";
+    Key(engine::KeyCode::Space);
+    ASSERT_TRUE(cannon->HasFired());
+    const int heard = static_cast<int>(audio->Played().size());
+    Seconds(0.8f);
+    EXPECT_FALSE(manager.IsAnswered());
+    EXPECT_EQ(lit(), 0);
+    // Only the shot's own sounds follow, no further answer.
+    for (std::size_t i = static_cast<std::size_t>(heard); i < audio->Played().size(); ++i)
+        for (const char* a : {"1", "2", "3", "4"}) EXPECT_NE(audio->Played()[i].clip, DataManager::GetAudioFileName(a));
+}
+
 TEST_F(CannonTest, SectorRules) {
     AskFour();
     OpenCannon();

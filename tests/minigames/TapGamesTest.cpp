@@ -176,6 +176,11 @@ TEST_F(TapGamesTest, AnyQuestionFitsAndTheRightAnswerIsAlwaysShown) {
         EXPECT_EQ(std::count_if(two.answers.begin(), two.answers.end(),
                                 [](const engine::Ref<Answer>& a) { return a->gameObject().activeSelf(); }),
                   2);
+        // A word spelled in its sounds is never split over two lines.
+        Ask("Welk woord maak je met de klanken p - ij - l?",
+            {{"pijl", true}, {"pil", false}, {"peil", false}, {"paal", false}});
+        EXPECT_EQ(Open(scene).textQuestion->text(),
+                  "Welk woord maak je met de klanken p\u00A0-\u00A0ij\u00A0-\u00A0l?");
         // A long word among several is never broken in two: every word fits its label's line.
         Ask("Wie rijdt er met de grote vrachtwagen?", {{"een vrachtwagenchauffeur", true},
                                                      {"een voetganger", false},
