@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/vision/BoardPrint.h"
 #include "engine/vision/ImageTargetTracker.h"
 #include "engine/vision/OpenCvSetup.h"
+#include "engine/vision/PictureMat.h"
 
 namespace {
 std::filesystem::path BoardFile(const CommandLine& cl) {
@@ -55,7 +55,7 @@ int FindBoard(const CommandLine& cl) {
     engine::vision::ConfigureOpenCv();
     cv::Mat image;
     try {
-        image = cv::imread(cl.findBoard, cv::IMREAD_UNCHANGED);
+        image = engine::vision::PictureMat::Read(cl.findBoard);
     } catch (const cv::Exception& e) {
         engine::Log::Error(std::string("CATCH : FindBoard - imread : ") + e.what());
     }

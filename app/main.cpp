@@ -16,12 +16,15 @@
 #include "app/SceneRegistry.h"
 #include "app/StartUpChecks.h"
 #include "ar/ARCamera.h"
+#include "core/GameSettings.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "widgets/WidgetPalette.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "shell/SafeAreaUtility.h"
@@ -117,6 +120,17 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     options.sizeGiven = cl.sizeGiven;
     options.fullscreen = cl.fullscreen;
     options.icon = "Sprites/sprite_app_icon.png";
+    // The start-up scenes open on the start screen's sky: the same colour from the first moment.
+    options.firstPicture = WidgetPalette::Sea;
+    engine::Engine::SetClearColor(WidgetPalette::Sea);
+    // "auto" (the default), "software" or "opengl": see README, Renderer.
+    if (const auto choice = GameSettings::Get("VERAPOLO_RENDERER", "renderer")) {
+        bool known = false;
+        options.renderer = engine::SdlRenderer::ParseChoice(*choice, known);
+        if (!known)
+            engine::Log::Error("Settings: renderer \"" + choice->substr(0, 40) +
+                               "\" is not auto, software or opengl; the renderer is chosen as for auto");
+    }
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;

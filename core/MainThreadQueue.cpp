@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
+
 void MainThreadQueue::Post(Action action) {
     if (!action) throw std::invalid_argument("action");
     std::lock_guard guard(lock_);
     actionQueuesUpdateFunc_.push_back(std::move(action));
     noActionQueueToExecuteUpdateFunc_.store(false, std::memory_order_release);
+    engine::Engine::Wake(); // a still screen's loop sleeps until it is told
 }
 
 void MainThreadQueue::RunBatch(std::vector<Action>& batch) {

@@ -39,6 +39,11 @@ void QualityManager::RestartMeasuring() {
 
 void QualityManager::Update() {
     if (!checkFps_) return;
+    // A still screen runs no frames: the frames after such a pause say nothing about speed.
+    if (engine::Time::idleSeconds() > 0) {
+        RestartMeasuring();
+        return;
+    }
     ++fpsAccumulator_;
     const double now = engine::Time::realtimeAsDouble();
     if (now <= fpsNextPeriod_) return;

@@ -8,6 +8,8 @@
 // A period that ends much later than planned (the computer slept, the window
 // was hidden, one frame hung for a second) says nothing about the frame rate: it is thrown
 // away and measuring starts afresh, instead of counting as a very slow period.
+// So is a period in which the loop slept because nothing moved (a still
+// screen runs no frames): only frames that follow each other are measured.
 #include <string>
 
 #include "engine/core/Component.h"

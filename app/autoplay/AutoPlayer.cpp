@@ -170,6 +170,8 @@ bool AutoPlayer::Clickable(engine::GameObject* object) const {
 
 void AutoPlayer::Update() {
     if (phase_ == Phase::Done) return;
+    // The bot looks at the game every frame, also while the screen stands still.
+    engine::Engine::RequestFrame();
     if (!steps_.empty()) {
         Step& step = steps_.front();
         if (step.waitFrames > 0) {

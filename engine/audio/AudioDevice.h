@@ -33,6 +33,10 @@ public:
     // The length of a file in a format only a decoder knows; false when this
     // device has none (the recording device) or cannot read it.
     virtual bool ReadLength(const std::filesystem::path& file, float& seconds) const;
+    // Called when the screen goes still: a device whose output runs on its own
+    // pauses it while nothing audible plays (it starts again with the next
+    // sound). False while something still sounds: ask again a little later.
+    virtual bool Rest() { return true; }
 
     // The device sounds go to; a recording device until one is set.
     static AudioDevice& Current();

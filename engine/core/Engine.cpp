@@ -1,8 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,7 +32,20 @@ struct EngineState {
     int quality = 4;
     std::vector<Registered> drawables;
     Event<bool> pause;
+    bool frameRequested = false;
+    bool lastFrameBusy = true;
+    std::uint64_t drawnFrames = 0;
 };
+// Touched from other threads: kept apart from the main-thread state.
+struct Waking {
+    std::atomic<bool> woken{false};
+    std::mutex mutex;
+    std::function<void()> waker;
+};
+Waking& W() {
+    static Waking* waking = new Waking; // posts may come while the program ends
+    return *waking;
+}
 EngineState& S() {
     static EngineState state;
     return state;
@@ -55,12 +71,22 @@ void Render() {
         }
     }
     s.renderer->EndFrame();
+    ++s.drawnFrames;
 }
 } // namespace
 
-void Engine::Step(float realDeltaSeconds) {
+void Engine::Step(float realDeltaSeconds) { Step(realDeltaSeconds, 0.0); }
+
+void Engine::Step(float realDeltaSeconds, double idleSeconds) {
     World& world = World::Get();
-    Time::BeginFrame(realDeltaSeconds);
+    auto& s = S();
+    // Whether this frame does anything: a frame that did runs one more after it.
+    const bool woken = W().woken.exchange(false);
+    bool busy = std::exchange(s.frameRequested, false) || woken || Input::HasPending() ||
+                SceneManager::IsLoadPending() || world.HasPendingStarts();
+    const std::uint64_t resumes = TaskScheduler::Get().Resumes();
+    const std::uint64_t drawn = s.drawnFrames;
+    Time::BeginFrame(realDeltaSeconds, idleSeconds);
     Input::BeginFrame();
     SceneManager::ApplyPendingLoad();
     world.RunStarts();
@@ -70,6 +96,33 @@ void Engine::Step(float realDeltaSeconds) {
     Render();
     TaskScheduler::Get().RunEndOfFrame();
     world.RunDestroys();
+    busy = busy || s.drawnFrames != drawn || TaskScheduler::Get().Resumes() != resumes;
+    s.lastFrameBusy = busy;
+}
+
+std::optional<double> Engine::SecondsUntilWork() {
+    auto& s = S();
+    if (s.lastFrameBusy || s.frameRequested || (s.renderer && s.redraw) || W().woken.load() || Input::HasPending() ||
+        Input::AnyHeld() ||
+        SceneManager::IsLoadPending() || World::Get().HasPendingStarts())
+        return 0.0;
+    return TaskScheduler::Get().SecondsUntilDue();
+}
+
+void Engine::RequestFrame() { S().frameRequested = true; }
+
+void Engine::Wake() {
+    auto& w = W();
+    // One wake-up per sleep is enough, however many posts arrive.
+    if (w.woken.exchange(true)) return;
+    std::lock_guard lock(w.mutex);
+    if (w.waker) w.waker();
+}
+
+void Engine::SetWaker(std::function<void()> waker) {
+    auto& w = W();
+    std::lock_guard lock(w.mutex);
+    w.waker = std::move(waker);
 }
 
 void Engine::SetRenderer(RenderTarget* renderer) {
@@ -143,6 +196,9 @@ void Engine::Reset() {
     s.frameRate = kDefaultFrameRate;
     s.quality = 4;
     s.drawables.clear();
+    s.frameRequested = false;
+    s.lastFrameBusy = true;
+    W().woken = false;
 }
 
 } // namespace engine

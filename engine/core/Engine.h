@@ -4,6 +4,14 @@
 //   input → pending scene load → Start of new components → Update → tasks that
 //   are due → LateUpdate → render (only with a renderer and a redraw requested)
 //   → end-of-frame tasks → deferred destroys.
+//
+// A still screen needs no frames: SecondsUntilWork tells a backend when the
+// next one is needed, and one that sleeps meanwhile (the desktop loop) is
+// woken through the waker for work posted from other threads. The headless
+// backend steps every frame as asked; nothing here changes what one frame does.
+#include <functional>
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Drawable.h"
 #include "engine/core/Event.h"
@@ -17,6 +25,8 @@ class Renderer;
 class Engine {
 public:
     static void Step(float realDeltaSeconds);
+    // A frame after an idle sleep of idleSeconds (see Time::BeginFrame).
+    static void Step(float realDeltaSeconds, double idleSeconds);
 
     // Null: nothing is drawn (headless without screenshots). A Renderer is a
     // RenderTarget; the engine keeps the target and hands out its drawing side.
@@ -48,6 +58,20 @@ public:
     // True when a task waits on time that is due within `seconds`, or a
     // predicate is polled; the desktop loop sleeps otherwise.
     static bool HasWorkWithin(double seconds);
+
+    // When the next frame has something to do, in real seconds from now: 0 for
+    // at once (the last frame did something, a redraw or a frame was asked for,
+    // input, a key or button held, a scene load, new components, posted work, a task that polls),
+    // else the first timed task; none when the screen is still.
+    static std::optional<double> SecondsUntilWork();
+    // The next frame runs even if nothing is drawn (state that a later frame
+    // reads, e.g. an animator's parameter). Main thread.
+    static void RequestFrame();
+    // Any thread: work was posted for the main thread (a job's result, a web
+    // answer); a sleeping loop wakes for it.
+    static void Wake();
+    // The backend's way to interrupt its sleep; called from any thread.
+    static void SetWaker(std::function<void()> waker);
 
     // Destroys every object, task, scene and pending input; resets time and
     // settings (tests and shutdown).

@@ -187,6 +187,10 @@ Touch Input::GetTouch(int index) {
 const std::vector<Touch>& Input::touches() { return S().touches; }
 const std::string& Input::inputString() { return S().text; }
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(static_cast<int>(key)) > 0; }
+bool Input::AnyHeld() {
+    const auto& s = S();
+    return !s.keysHeld.empty() || !s.touches.empty() || std::any_of(std::begin(s.held), std::end(s.held), [](bool b) { return b; });
+}
 bool Input::GetKey(KeyCode key) { return S().keysHeld.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(static_cast<int>(key)) > 0; }
 void Input::UseKey(KeyCode key) { S().keysDown.erase(static_cast<int>(key)); }

@@ -57,6 +57,9 @@ public:
     static void BeginFrame();
     static void Reset();
     static bool HasPending();
+    // A key, a mouse button or a finger is held down: what reads it each
+    // frame (a held arrow key turning something) needs frames meanwhile.
+    static bool AnyHeld();
 };
 
 } // namespace engine

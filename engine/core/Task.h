@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -41,11 +42,18 @@ concept Pollable = requires(const T& t) {
     { t.IsDone() } -> std::convertible_to<bool>;
 };
 
+// A pollable whose completion wakes a sleeping frame loop (Engine::Wake), so a
+// still screen waiting on it needs no frames until then: it declares
+// `static constexpr bool kWakesEngine = true`.
+template <class T>
+concept WakesEngine = Pollable<T> && requires { requires T::kWakesEngine; };
+
 class Task;
 
 namespace detail {
 
-enum class WaitKind { None, NextFrame, ScaledTime, RealTime, EndOfFrame, Predicate, Child };
+// Signal: polled like Predicate, but what it waits for wakes the loop itself.
+enum class WaitKind { None, NextFrame, ScaledTime, RealTime, EndOfFrame, Predicate, Signal, Child };
 
 struct TaskPromiseBase;
 // What the running task is waiting for; read by the scheduler.
@@ -144,7 +152,7 @@ struct TaskPromise {
         // The awaited object lives at least as long as the co_await expression.
         auto* target = &pollable;
         if (target->IsDone()) return {true};
-        BeginWait(wait, WaitKind::Predicate);
+        BeginWait(wait, WakesEngine<std::remove_cvref_t<P>> ? WaitKind::Signal : WaitKind::Predicate);
         wait.predicate = [target] { return static_cast<bool>(target->IsDone()); };
         return {};
     }

@@ -50,6 +50,7 @@ TaskHandle TaskScheduler::Start(Task task, Component* owner) {
 
 void TaskScheduler::Resume(TaskState& s) {
     if (s.finished || s.stopped) return;
+    ++resumes_;
     s.running = true;
     Leaf(s.root).resume();
     s.running = false;
@@ -85,7 +86,8 @@ bool Due(const detail::WaitState& w) {
         case WaitKind::NextFrame: return frame > w.frame;
         case WaitKind::ScaledTime: return frame > w.frame && Time::timeAsDouble() >= w.until;
         case WaitKind::RealTime: return frame > w.frame && Time::realtimeAsDouble() >= w.until;
-        case WaitKind::Predicate: return w.predicate && w.predicate();
+        case WaitKind::Predicate:
+        case WaitKind::Signal: return w.predicate && w.predicate();
         case WaitKind::None: return true;
         case WaitKind::EndOfFrame:
         case WaitKind::Child: return false;
@@ -137,11 +139,34 @@ bool TaskScheduler::HasWorkWithin(double seconds) const {
             case WaitKind::RealTime:
                 if (w.until - Time::realtimeAsDouble() <= seconds) return true;
                 break;
-            case WaitKind::Child: break;
+            case WaitKind::Child:
+            case WaitKind::Signal: break;
             default: return true;
         }
     }
     return false;
+}
+
+std::optional<double> TaskScheduler::SecondsUntilDue() const {
+    std::optional<double> soonest;
+    auto consider = [&soonest](double seconds) {
+        if (!soonest || seconds < *soonest) soonest = std::max(0.0, seconds);
+    };
+    for (const auto& s : tasks_) {
+        if (s->finished || s->stopped) continue;
+        const auto& w = Leaf(s->root).promise().wait;
+        switch (w.kind) {
+            case WaitKind::ScaledTime:
+                // Frozen time (scale 0) never comes due on its own.
+                if (Time::timeScale() > 0) consider((w.until - Time::timeAsDouble()) / Time::timeScale());
+                break;
+            case WaitKind::RealTime: consider(w.until - Time::realtimeAsDouble()); break;
+            case WaitKind::Child:
+            case WaitKind::Signal: break;
+            default: return 0.0;
+        }
+    }
+    return soonest;
 }
 
 std::size_t TaskScheduler::Count() const {

@@ -2,6 +2,7 @@
 // Runs the started tasks (engine internal): resumes each when its wait is due,
 // stops them on request, and frees finished ones.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -34,7 +35,12 @@ public:
     // A timed wait is due within `seconds` of scaled or real time, or some
     // task waits for a frame or polls a predicate.
     bool HasWorkWithin(double seconds) const;
+    // Real seconds until the first timed wait is due (0 when a task waits for a
+    // frame or polls a predicate); none when no task needs a frame by itself.
+    std::optional<double> SecondsUntilDue() const;
     std::size_t Count() const;
+    // Resumes so far: a frame in which a task ran did something.
+    std::uint64_t Resumes() const { return resumes_; }
     void Clear();
 
 private:
@@ -44,6 +50,7 @@ private:
 
     std::vector<std::shared_ptr<TaskState>> tasks_;
     bool inEndOfFrame_ = false;
+    std::uint64_t resumes_ = 0;
 };
 
 } // namespace engine

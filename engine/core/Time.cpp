@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 struct Clock {
-    double time = 0, unscaledTime = 0, realtime = 0;
+    double time = 0, unscaledTime = 0, realtime = 0, idle = 0;
     float delta = 0, unscaledDelta = 0, scale = 1;
     std::uint64_t frame = 0;
 };
@@ -26,16 +26,22 @@ std::uint64_t Time::frameCount() { return C().frame; }
 double Time::timeAsDouble() { return C().time; }
 double Time::realtimeAsDouble() { return C().realtime; }
 
-void Time::BeginFrame(double realDeltaSeconds) {
+void Time::BeginFrame(double realDeltaSeconds) { BeginFrame(realDeltaSeconds, 0.0); }
+
+void Time::BeginFrame(double realDeltaSeconds, double idleSeconds) {
     auto& c = C();
     const double real = std::max(0.0, realDeltaSeconds);
-    c.realtime += real;
+    const double idle = std::max(0.0, idleSeconds);
+    c.idle = idle;
+    c.realtime += real + idle;
     c.unscaledDelta = static_cast<float>(std::min(real, static_cast<double>(kMaximumDeltaTime)));
-    c.unscaledTime += c.unscaledDelta;
+    c.unscaledTime += c.unscaledDelta + idle;
     c.delta = c.unscaledDelta * c.scale;
-    c.time += c.delta;
+    c.time += c.delta + idle * c.scale;
     ++c.frame;
 }
+
+double Time::idleSeconds() { return C().idle; }
 
 void Time::Reset() { C() = Clock{}; }
 

@@ -25,6 +25,12 @@ public:
     static double timeAsDouble();
     static double realtimeAsDouble();
     static void BeginFrame(double realDeltaSeconds);
+    // A frame after the loop slept with nothing to do: idleSeconds of that
+    // sleep pass on every clock (timers come due on time) but not into the
+    // frame's delta (nothing jumps).
+    static void BeginFrame(double realDeltaSeconds, double idleSeconds);
+    // The idle sleep before this frame (0 when frames ran back to back).
+    static double idleSeconds();
     static void Reset();
 };
 

@@ -43,6 +43,8 @@ public:
     void MarkDestroyRequested(Object& object);
     void MarkSurvivor(GameObject& root);
     void RunStarts();
+    // Components made since the last start phase wait for their Start.
+    bool HasPendingStarts() const { return !pendingStart_.empty(); }
     void RunUpdates();
     void RunLateUpdates();
     void RunDestroys();

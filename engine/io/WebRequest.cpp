@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 
@@ -198,6 +199,7 @@ void Run(const std::shared_ptr<WebRequest::State>& s) {
         s->done = true;
     }
     s->doneSignal.notify_all();
+    Engine::Wake(); // the task awaiting it resumes in the next frame
 }
 } // namespace
 

@@ -40,6 +40,9 @@ public:
 
     WebRequest() = default; // an empty handle: done, code 0
 
+    // Its answer wakes a sleeping frame loop: awaiting it costs no frames.
+    static constexpr bool kWakesEngine = true;
+
     bool IsDone() const;
     // Blocks until done (tools and tests; never in a frame).
     void Wait() const;

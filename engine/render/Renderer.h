@@ -79,6 +79,11 @@ public:
     // The pixels of the current drawing target. Offscreen: any time (the last
     // frame stays). Window: call between BeginFrame and EndFrame.
     virtual PixelImage ReadPixels() const = 0;
+    // Frees what the last keepFrames drawn frames did not use (pictures of a
+    // screen that was left, decoded pixels a texture already holds); called
+    // when the screen goes still, and now and then while frames run. Drawing
+    // the same picture again makes it anew.
+    virtual void ReleaseUnused(std::uint64_t keepFrames = 1) { (void)keepFrames; }
     bool SavePNG(const std::filesystem::path& path) const;
 
     // Unique per renderer (and per offscreen size): what a picture keeps for a

@@ -1,8 +1,10 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
@@ -26,16 +28,112 @@ std::array<int, 4> ReadSliceSidecar(const std::filesystem::path& picture) {
     }
     return border;
 }
+
+// Width and height from a PNG's header (signature, then the IHDR chunk);
+// false when the file is no PNG or its size is not plausible.
+bool PngSize(const std::filesystem::path& file, int& w, int& h) {
+    if (file.extension() != ".png") return false;
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+               std::uint32_t{head[at + 3]};
+    };
+    const std::uint32_t pw = be(16), ph = be(20);
+    constexpr std::uint32_t kLargest = 16384;
+    if (pw == 0 || ph == 0 || pw > kLargest || ph > kLargest) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+// Every live picture, so a renderer can tidy what it keeps for them.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_set<const Sprite*> live;
+};
+Registry& Live() {
+    static Registry* registry = new Registry; // outlives pictures destroyed at exit
+    return *registry;
+}
+void Register(const Sprite* sprite) {
+    auto& r = Live();
+    std::lock_guard lock(r.mutex);
+    r.live.insert(sprite);
+}
 } // namespace
 
 Sprite::Sprite(std::string spriteName, int w, int h, std::vector<std::uint8_t> rgba)
     : name(std::move(spriteName)), width(std::max(0, w)), height(std::max(0, h)), pixels_(std::move(rgba)) {
     pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    Register(this);
 }
 
-Sprite::~Sprite() = default;
+Sprite::Sprite(std::string spriteName, int w, int h, std::filesystem::path source)
+    : name(std::move(spriteName)), width(w), height(h), source_(std::move(source)), decoded_(false) {
+    Register(this);
+}
+
+Sprite::~Sprite() {
+    auto& r = Live();
+    std::lock_guard lock(r.mutex);
+    r.live.erase(this);
+}
+
+void Sprite::ForEachLive(const std::function<void(const Sprite&)>& fn) {
+    auto& r = Live();
+    std::lock_guard lock(r.mutex);
+    for (const Sprite* s : r.live) fn(*s);
+}
+
+void Sprite::EnsurePixels() const {
+    if (decoded_.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(pixelMutex_);
+    if (decoded_.load(std::memory_order_relaxed)) return;
+    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    PictureFile::Decoded picture = PictureFile::Read(source_);
+    if (picture.error.empty() && picture.width == width && picture.height == height) {
+        pixels_ = std::move(picture.rgba);
+    } else {
+        // Transparent rather than torn; said once, not on every decode.
+        if (!decodeFailed_)
+            Log::Error("Sprite: cannot read " + source_.string() + ": " +
+                       (picture.error.empty() ? std::string("its size changed") : picture.error));
+        decodeFailed_ = true;
+        pixels_.assign(size, 0);
+    }
+    decoded_.store(true, std::memory_order_release);
+}
+
+std::uint8_t* Sprite::MutablePixels() {
+    EnsurePixels();
+    std::lock_guard lock(pixelMutex_);
+    source_.clear(); // changed: the file no longer holds this picture
+    return pixels_.data();
+}
+
+bool Sprite::FollowsFile() const {
+    std::lock_guard lock(pixelMutex_);
+    return !source_.empty();
+}
+
+bool Sprite::ReleasePixels() const {
+    std::lock_guard lock(pixelMutex_);
+    if (source_.empty() || !decoded_.load(std::memory_order_relaxed) || decodeFailed_) return false;
+    decoded_.store(false, std::memory_order_release);
+    std::vector<std::uint8_t>().swap(pixels_);
+    return true;
+}
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::string spriteName) {
+    if (int w = 0, h = 0; PngSize(file, w, h)) {
+        std::shared_ptr<Sprite> sprite(new Sprite(std::move(spriteName), w, h, file));
+        sprite->border = ReadSliceSidecar(file);
+        return sprite;
+    }
     PictureFile::Decoded picture = PictureFile::Read(file);
     if (!picture.error.empty()) {
         Log::Error("Sprite: cannot read " + file.string() + ": " + picture.error);
@@ -68,7 +166,7 @@ Color Sprite::PixelAt(int x, int y) const {
 
 Sprite::RegionInfo Sprite::Analyse(int x, int y, int w, int h) const {
     RegionInfo info;
-    if (pixels_.empty()) return info;
+    if (width < 1 || height < 1) return info;
     const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
     const int x1 = std::clamp(x + w, 0, width), y1 = std::clamp(y + h, 0, height);
     if (x1 <= x0 || y1 <= y0) return info;

@@ -2,9 +2,18 @@
 // A picture: its pixels kept in memory as 32-bit RGBA (so loading needs no
 // renderer), and whatever a renderer keeps for drawing it (its textures),
 // made on first draw.
+//
+// A picture read from a PNG file knows its size from the file's header and
+// decodes its pixels only when they are first asked for, so a screen pays
+// only for the pictures it shows. Once a renderer has what it draws from, it
+// may hand the decoded pixels back (ReleasePixels); they are decoded again
+// from the file when next needed. Pictures made in code, or changed through
+// MutablePixels, keep their pixels.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,7 +40,9 @@ public:
 
     // Reads a PNG or SVG (through the platform's picture reader) and the
     // optional 9-slice sidecar "<stem>.slice.json" beside it. Null (and one log
-    // line) when it cannot be read.
+    // line) when it cannot be read. A PNG is only opened for its size here and
+    // decoded on first use (a file that then fails to decode logs once and
+    // stays transparent).
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, std::string name);
     // A plain w×h sprite of one colour (placeholders, tests).
     static std::shared_ptr<Sprite> Solid(std::string name, int w, int h, std::uint8_t r, std::uint8_t g,
@@ -44,11 +55,27 @@ public:
     std::array<int, 4> border{0, 0, 0, 0};
 
     bool HasBorder() const { return border[0] || border[1] || border[2] || border[3]; }
-    // Pixels as R, G, B, A bytes, Pitch() bytes a row. After writing through
-    // MutablePixels, call Invalidate.
-    const std::uint8_t* Pixels() const { return pixels_.data(); }
-    std::uint8_t* MutablePixels() { return pixels_.data(); }
+    // Pixels as R, G, B, A bytes, Pitch() bytes a row, decoded first when
+    // needed. After writing through MutablePixels, call Invalidate; a changed
+    // picture no longer follows its file and keeps its pixels.
+    // WARNING: the pointer stays valid until ReleasePixels (main thread only).
+    const std::uint8_t* Pixels() const {
+        EnsurePixels();
+        return pixels_.data();
+    }
+    std::uint8_t* MutablePixels();
     int Pitch() const { return width * 4; }
+    // Whether the decoded pixels are in memory now.
+    bool HasPixels() const { return decoded_.load(std::memory_order_acquire); }
+    // Read from a file, so its pixels can be handed back and decoded again.
+    bool FollowsFile() const;
+    // Frees the decoded pixels of a picture that follows its file; true when
+    // something was freed. Pictures made in code keep theirs.
+    bool ReleasePixels() const;
+
+    // Every picture alive, for renderers that tidy their data (main thread;
+    // fn must not make or destroy pictures).
+    static void ForEachLive(const std::function<void(const Sprite&)>& fn);
     Color PixelAt(int x, int y) const;
 
     // What a part of the picture holds (pixels, clamped to the picture), so a
@@ -71,7 +98,15 @@ public:
     void SetRendererData(std::unique_ptr<RendererData> data) const { rendererData_ = std::move(data); }
 
 private:
-    std::vector<std::uint8_t> pixels_;
+    // A picture decoded from file on first use.
+    Sprite(std::string name, int width, int height, std::filesystem::path source);
+    void EnsurePixels() const;
+
+    mutable std::vector<std::uint8_t> pixels_;
+    std::filesystem::path source_; // empty: made in code or changed
+    mutable std::atomic<bool> decoded_{true};
+    mutable bool decodeFailed_ = false;
+    mutable std::mutex pixelMutex_; // after mutex_ when both are held
     mutable std::mutex mutex_;
     struct CachedRegion {
         int x, y, w, h;

@@ -23,7 +23,10 @@ void Animator::SetBool(std::string_view name, bool value) {
     if (Layer* l = FindLayer(name); l && !l->isTrigger) Play(*l, value ? l->whenTrue : l->whenFalse);
 }
 
-void Animator::SetTrigger(std::string_view name) { parameters_.SetTrigger(name); }
+void Animator::SetTrigger(std::string_view name) {
+    parameters_.SetTrigger(name);
+    Engine::RequestFrame(); // the next Update takes it up, even on a still screen
+}
 
 void Animator::BindBool(std::string name, TweenClip whenTrue, TweenClip whenFalse) {
     Layer* l = FindLayer(name);
@@ -55,6 +58,7 @@ void Animator::Play(Layer& layer, const TweenClip& clip) {
     layer.playing = clip;
     layer.time = 0;
     layer.running = !clip.Empty();
+    if (layer.running) Engine::RequestFrame();
     layer.starts.clear();
     for (const auto& t : clip.tracks) {
         auto it = layer.values.find(t.property);

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <fnmatch.h>
 #include <fstream>
-#include <opencv2/imgcodecs.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/vision/PictureMat.h"
 
 namespace engine::vision {
 namespace {
@@ -70,15 +70,17 @@ FrameRead ImageSequenceSource::Read(cv::Mat& frame) {
     if (!open_) return FrameRead::Failed;
     if (next_ >= files_.size()) return FrameRead::End;
     const auto& file = files_[next_++];
+    std::string why;
     try {
-        frame = cv::imread(file.string(), cv::IMREAD_UNCHANGED);
+        frame = PictureMat::Read(file, &why);
     } catch (const cv::Exception& e) {
         Log::Error(std::string("CATCH : ImageSequenceSource - Read : ") + e.what());
         frame.release();
     }
     if (frame.empty()) {
         if (reported_.insert(file).second && !failing_)
-            Log::Error("ImageSequenceSource: cannot read the picture " + file.string() + "; skipped");
+            Log::Error("ImageSequenceSource: cannot read the picture " + file.string() +
+                       (why.empty() ? "" : " (" + why + ")") + "; skipped");
         failing_ = true;
         return FrameRead::Failed;
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,8 @@ namespace engine::vision {
 
 void ImageTarget::Update() {
     if (!service) return;
+    // A live camera view is never still: its results are polled every frame.
+    Engine::RequestFrame();
     std::optional<TrackingResult> result = service->Poll();
     if (!result && paceByCamera && service->IsRunning()) {
         const double fps = service->FramesPerSecond();

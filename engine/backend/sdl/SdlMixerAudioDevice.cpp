@@ -11,6 +11,7 @@
 
 namespace engine {
 namespace {
+constexpr int kFrequency = 32000;
 constexpr int kInitialChannels = 16;
 int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -68,7 +69,10 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The game's sounds are 32 kHz mono: at that rate a sound is kept as its
+    // file holds it (converted to 44.1 kHz stereo, SDL_mixer kept a buffer of
+    // up to 16 times the file, 32 MB for the music).
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 1, 1024) != 0) {
         Log::Info(std::string("Audio: cannot open an audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,6 +80,9 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
     }
     std::unique_ptr<SdlMixerAudioDevice> device(new SdlMixerAudioDevice());
     device->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)));
+    // SDL_mixer does not say which SDL device it opened; it is the one playing.
+    for (SDL_AudioDeviceID id = 1; id < 64 && !device->device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device->device_ = id;
     const char* driver = SDL_GetCurrentAudioDriver();
     Log::Info(std::string("Audio: SDL_mixer on ") + (driver ? driver : "?"));
     return device;
@@ -94,6 +101,7 @@ AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float vol
     Mix_Chunk* chunk = ChunkOf(*clip);
     if (!chunk) return 0;
     std::lock_guard lock(mutex_);
+    Resume();
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
         const int count = Mix_AllocateChannels(static_cast<int>(channels_.size()) * 2);
@@ -134,7 +142,26 @@ int SdlMixerAudioDevice::ChannelOf(Voice voice) const {
 
 void SdlMixerAudioDevice::ApplyVolume(int channel) {
     const Channel& c = channels_[static_cast<std::size_t>(channel)];
-    Mix_Volume(channel, muted_ ? 0 : ToMixVolume(c.volume));
+    const int volume = muted_ ? 0 : ToMixVolume(c.volume);
+    if (volume > 0 && Mix_Playing(channel)) Resume();
+    Mix_Volume(channel, volume);
+}
+
+void SdlMixerAudioDevice::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+bool SdlMixerAudioDevice::Rest() {
+    std::lock_guard lock(mutex_);
+    if (paused_ || !device_) return true;
+    for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
+        if (Mix_Playing(i) && Mix_Volume(i, -1) > 0) return false;
+    // Silent (muted loops keep their place): the output thread stops mixing silence.
+    paused_ = true;
+    SDL_PauseAudioDevice(device_, 1);
+    return true;
 }
 
 void SdlMixerAudioDevice::SetVolume(Voice voice, float volume) {

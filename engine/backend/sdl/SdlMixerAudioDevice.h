@@ -30,6 +30,7 @@ public:
     bool IsMuted() const override;
     // Formats other than WAV and Ogg Vorbis, through SDL_mixer's music decoder.
     bool ReadLength(const std::filesystem::path& file, float& seconds) const override;
+    bool Rest() override;
 
 private:
     SdlMixerAudioDevice() = default;
@@ -47,11 +48,15 @@ private:
     // The channel still playing this voice, or -1.
     int ChannelOf(Voice voice) const;
     void ApplyVolume(int channel);
+    // Output on again (mutex_ held).
+    void Resume();
 
     mutable std::mutex mutex_;
     std::vector<Channel> channels_;
     std::unordered_map<Voice, VoiceRef> voices_;
     bool muted_ = false;
+    std::uint32_t device_ = 0; // SDL's id of the mixer's output; 0 when unknown
+    bool paused_ = false;
 };
 
 } // namespace engine

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/sdl/SdlKeys.h"
@@ -27,6 +30,18 @@ double Now() {
 
 // Longest sleep in the background before looking at the engine's state again.
 constexpr double kLongestIdleWait = 0.25;
+// Longest sleep of a still screen: every wake-up is an event, so this only
+// bounds what a missed one could cost.
+constexpr double kLongestStillWait = 5.0;
+// A still spell that ends sooner (a short pause in an animated sequence) keeps
+// the renderer's data as it is.
+constexpr double kReleaseAfterStill = 1.0;
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0); // what was freed goes back to the system, not only to the heap
+#endif
+}
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -39,6 +54,7 @@ int MouseButton(Uint8 sdlButton) {
 } // namespace
 
 SdlPlatform::~SdlPlatform() {
+    if (wakeEvent_) Engine::SetWaker(nullptr);
     if (Engine::GetRenderer() == renderer_.get()) Engine::SetRenderer(nullptr);
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
@@ -50,6 +66,13 @@ bool SdlPlatform::ShowMessageBox(const std::string& title, const std::string& te
 }
 
 bool SdlPlatform::Open(const Options& options) {
+#ifdef __GLIBC__
+    // Pictures, prepared copies and sounds are large buffers that come and go
+    // with the screens: a fixed threshold keeps each in its own mapping, given
+    // back when freed (glibc would otherwise raise it after the first free and
+    // keep later ones in the heap).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // A finger is a finger: SDL's mouse events made from touches are ignored
     // below as well, this just spares making them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -95,8 +118,22 @@ bool SdlPlatform::Open(const Options& options) {
             Log::Info("SdlPlatform: no window icon at " + file.string());
         }
     }
-    renderer_ = SdlRenderer::CreateForWindow(window_);
+    renderer_ = SdlRenderer::CreateForWindow(window_, options.renderer);
     if (!renderer_) return false;
+    // Work posted from other threads interrupts the loop's sleep (SDL_PushEvent is thread-safe).
+    if (const Uint32 type = SDL_RegisterEvents(1); type != static_cast<Uint32>(-1)) {
+        wakeEvent_ = type;
+        Engine::SetWaker([type] {
+            SDL_Event e{};
+            e.type = type;
+            SDL_PushEvent(&e);
+        });
+    }
+    if (options.firstPicture) {
+        // The window shows the game's colour at once instead of staying empty while start-up loads.
+        renderer_->BeginFrame(*options.firstPicture);
+        renderer_->EndFrame();
+    }
     SDL_StartTextInput();
     Screen::SetSize(renderer_->Width(), renderer_->Height());
     Engine::SetRenderer(renderer_.get());
@@ -247,9 +284,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& ev) {
     }
 }
 
-void SdlPlatform::StepFrame(double now) {
+void SdlPlatform::StepFrame(double now, double idleSeconds) {
     const double t0 = Now();
-    Engine::Step(static_cast<float>(now - lastFrame_));
+    Engine::Step(static_cast<float>(now - lastFrame_ - idleSeconds), idleSeconds);
     const double spent = Now() - t0;
     lastFrame_ = now;
     ++stats_.frames;
@@ -266,8 +303,9 @@ std::string SdlPlatform::StatsLine() const {
     const double drawn = static_cast<double>(std::max<std::uint64_t>(1, s.framesDrawn));
     char line[200];
     std::snprintf(line, sizeof line,
-                  "frames %llu in %.1f s, %llu drawn; step mean %.2f ms, drawn mean %.2f ms, slowest %.2f ms",
-                  static_cast<unsigned long long>(s.frames), s.runSeconds, static_cast<unsigned long long>(s.framesDrawn),
+                  "frames %llu in %.1f s (%.1f s still), %llu drawn; step mean %.2f ms, drawn mean %.2f ms, slowest %.2f ms",
+                  static_cast<unsigned long long>(s.frames), s.runSeconds, s.stillSeconds,
+                  static_cast<unsigned long long>(s.framesDrawn),
                   s.stepSeconds / frames * 1000.0, s.drawnStepSeconds / drawn * 1000.0, s.maxStepSeconds * 1000.0);
     return line;
 }
@@ -279,25 +317,56 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
         double from;
         ~CountTime() { total += Now() - from; }
     } counting{stats_.runSeconds, startedAt};
+    // Since when the loop has had nothing to do (negative while frames are wanted).
+    double stillSince = -1;
+    struct CountStill {
+        double& total;
+        double& since;
+        ~CountStill() {
+            if (since >= 0) total += Now() - since;
+        }
+    } countingStill{stats_.stillSeconds, stillSince};
     if (lastFrame_ == 0) lastFrame_ = startedAt - 1.0 / Engine::TargetFrameRate();
     double nextFrameAt = startedAt;
+    bool audioResting = false;
     SDL_Event ev;
     while (!Engine::IsQuitting()) {
         const double now = Now();
         if (limitSeconds && now - startedAt >= *limitSeconds) return;
         const double interval = 1.0 / std::max(1, Engine::TargetFrameRate());
-        // Frames run at the target rate even when nothing changes: posted work and
-        // per-frame counters rely on Update. The engine draws only what changed,
-        // so a still window costs an update pass per frame and no drawing.
         // In the background nothing runs until an event (coming back) arrives.
         const bool asleep = Engine::IsPaused() && !Input::HasPending();
-        if (!asleep && now >= nextFrameAt) {
-            StepFrame(now);
-            // Keep to the schedule despite coarse sleeps; after a stall start afresh.
+        // The engine counts from its clocks, which stand at the last frame.
+        std::optional<double> work = asleep ? std::nullopt : Engine::SecondsUntilWork();
+        if (work) work = *work - (now - lastFrame_);
+        const bool wanted = work && *work <= 0.0;
+        if (wanted && now >= nextFrameAt) {
+            // The part of the gap spent still passes on the clocks but not into the frame's delta.
+            const bool wasStill = stillSince >= 0;
+            const double idle = wasStill ? std::max(0.0, now - lastFrame_ - interval) : 0.0;
+            if (wasStill) stats_.stillSeconds += now - stillSince;
+            stillSince = -1;
+            audioResting = false;
+            StepFrame(now, idle);
+            // Keep to the schedule despite coarse sleeps; after a stall or a still spell start afresh.
             nextFrameAt = now - nextFrameAt > interval ? now + interval : nextFrameAt + interval;
             continue;
         }
-        double wait = asleep ? kLongestIdleWait : nextFrameAt - now;
+        if (!wanted && stillSince < 0) {
+            // Nothing moves: the picture stays as it is, and what it does not use can go.
+            stillSince = now;
+            if (renderer_ && !asleep && (!work || *work > kReleaseAfterStill)) {
+                renderer_->ReleaseUnused();
+                GiveBackFreedMemory();
+            }
+        }
+        double wait = wanted ? nextFrameAt - now : work ? *work : kLongestIdleWait;
+        if (!wanted && !asleep && !work) wait = kLongestStillWait;
+        // Sound still playing keeps the output on; it is looked at again until it rests.
+        if (!wanted && !audioResting) {
+            audioResting = AudioDevice::Current().Rest();
+            if (!audioResting) wait = std::min(wait, kLongestIdleWait);
+        }
         if (limitSeconds) wait = std::min(wait, *limitSeconds - (now - startedAt));
         // Rounded down: waking a little early costs a short poll, waking late a dropped frame.
         const int ms = std::max(0, static_cast<int>(wait * 1000.0));

@@ -1,18 +1,23 @@
 #pragma once
 // The desktop loop: an SDL window with its renderer, SDL events turned into
-// engine input, frames at the engine's target frame rate (the engine draws only
-// when something on screen changed, so a still window costs next to no CPU;
-// between frames the loop blocks on the event queue), minimise/restore as
-// background/foreground (no frames while in the background), and sound
-// through SDL_mixer when a device opens. The window is resizable (the
-// canvases follow), F11 toggles full screen, and its size and full-screen
-// state are kept as preferences for the next run. High-DPI: the renderer
-// draws at the drawable size, so text is rendered at the real pixel size.
+// engine input, frames at the engine's target frame rate while something
+// moves, changes, is due or was posted (the engine draws only when something
+// on screen changed), minimise/restore as background/foreground (no frames
+// while in the background), and sound through SDL_mixer when a device opens.
+// A still screen runs no frames at all: the loop sleeps in SDL's event queue
+// until the next input event, the first timed task, or a wake-up from another
+// thread (Engine::Wake: a job's result, a web answer), and the renderer frees
+// what the still picture does not need. The window is resizable (the canvases
+// follow), F11 toggles full screen, and its size and full-screen state are kept
+// as preferences for the next run. High-DPI: the renderer draws at the drawable
+// size, so text is rendered at the real pixel size.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
 
 union SDL_Event;
@@ -36,6 +41,9 @@ public:
         // Keep the size and full-screen state in the preferences.
         bool remember = true;
         bool audio = true;
+        SdlRenderer::Choice renderer = SdlRenderer::Choice::Auto;
+        // Shown the moment the window opens, before anything is loaded (none: the first frame draws).
+        std::optional<Color> firstPicture;
     };
     struct Stats {
         std::uint64_t frames = 0;      // Engine::Step calls
@@ -44,6 +52,7 @@ public:
         double drawnStepSeconds = 0;   // of that, in frames that drew
         double maxStepSeconds = 0;
         double runSeconds = 0;         // wall time inside Run/RunFor
+        double stillSeconds = 0;       // of that, asleep with nothing to do
     };
 
     SdlPlatform() = default;
@@ -82,7 +91,7 @@ public:
 
 private:
     void Loop(std::optional<double> limitSeconds);
-    void StepFrame(double now);
+    void StepFrame(double now, double idleSeconds);
     void PushResize();
     // Stores the window's size (when it is a normal window) and full-screen state.
     void RememberWindow();
@@ -98,6 +107,7 @@ private:
     bool mouseHeld_ = false;
     bool remember_ = true;
     double lastFrame_ = 0;
+    std::uint32_t wakeEvent_ = 0; // SDL's user event that interrupts the sleep
     Stats stats_;
 };
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
+#include <string>
 
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/backend/sdl/SdlStreamingTexture.h"
@@ -39,13 +41,55 @@ SdlRenderer::~SdlRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window) {
+SdlRenderer::Choice SdlRenderer::ParseChoice(const std::string& text, bool& known) {
+    known = true;
+    if (text.empty() || text == "auto") return Choice::Auto;
+    if (text == "software") return Choice::Software;
+    if (text == "opengl" || text == "accelerated") return Choice::OpenGL;
+    known = false;
+    return Choice::Auto;
+}
+
+namespace {
+// Whether OpenGL here would run on graphics hardware: a render node (the
+// open drivers) or a vendor's device. Without one, OpenGL is a software
+// rasteriser, slower and far bigger than SDL's own software renderer.
+bool GraphicsDevicePresent() {
+#ifdef __linux__
+    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && SDL_strcmp(forced, "0") != 0)
+        return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+// The GL driver's own name for itself ("llvmpipe (LLVM 15.0.6, 256 bits)"), for the log.
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, Choice choice) {
     // SDL_RENDER_DRIVER in the environment still picks the driver (e.g. "software").
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool softwareWanted = wanted && SDL_strcasecmp(wanted, "software") == 0;
-    SDL_Renderer* r = softwareWanted ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    const bool driverNamed = wanted && *wanted;
+    bool software = driverNamed ? SDL_strcasecmp(wanted, "software") == 0 : choice == Choice::Software;
+    if (!driverNamed && choice == Choice::Auto && !GraphicsDevicePresent()) {
+        Log::Info("Renderer: no graphics device for OpenGL, so the software renderer (setting renderer=opengl "
+                  "or VERAPOLO_RENDERER=opengl chooses OpenGL)");
+        software = true;
+    }
+    SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
-        if (!softwareWanted)
+        if (!software)
             Log::Info(std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
         // The software renderer draws into the window's surface. SDL would put that
         // surface on an OpenGL texture, loading a whole GL stack (a software
@@ -61,7 +105,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    Log::Info(std::string("Renderer: ") + (info.name ? info.name : "?") + (accelerated ? " (accelerated)" : " (software)"));
+    std::string line = std::string("Renderer: ") + (info.name ? info.name : "?") + (accelerated ? " (accelerated)" : " (software)");
+    if (accelerated && info.name && SDL_strncmp(info.name, "opengl", 6) == 0)
+        if (const std::string gl = GlRendererName(); !gl.empty()) line += " on " + gl;
+    Log::Info(line);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, window, nullptr, accelerated));
 }
 
@@ -152,7 +199,7 @@ void SdlRenderer::SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) c
 }
 
 SDL_Texture* SdlRenderer::Texture(const Sprite& sprite) const {
-    SDL_Texture* texture = SdlSpriteTextures::TextureFor(sprite, renderer_, Serial());
+    SDL_Texture* texture = SdlSpriteTextures::TextureFor(sprite, renderer_, Serial(), frames_);
     if (texture) SDL_SetTextureScaleMode(texture, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
@@ -168,6 +215,13 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint,
                           float pivotY, bool sliced) {
     if (dst.Empty() || tint.a == 0) return;
     if (ClippedAway()) return;
+    const bool angled = angleDegrees != 0.0f;
+    if (!(sliced && sprite.HasBorder()) && !angled) {
+        // A fill or a prepared copy needs no texture of the whole picture.
+        const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
+        if (CopyAsFill(sprite, whole, dst, tint)) return;
+        if (DrawBaked(sprite, SDL_Rect{0, 0, sprite.width, sprite.height}, dst, tint)) return;
+    }
     SDL_Texture* texture = Texture(sprite);
     if (!texture) return;
 
@@ -202,10 +256,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint,
         return;
     }
 
-    const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
-    if (angleDegrees == 0.0f && CopyAsFill(sprite, whole, dst, tint)) return;
-    if (angleDegrees == 0.0f && DrawBaked(sprite, SDL_Rect{0, 0, sprite.width, sprite.height}, dst, tint)) return;
-    SetCopyBlend(texture, tint, angleDegrees != 0.0f);
+    SetCopyBlend(texture, tint, angled);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (angleDegrees == 0.0f) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &d);
@@ -334,6 +385,12 @@ void SdlRenderer::Present() {
         SDL_RenderPresent(renderer_);
     else
         SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::ReleaseUnused(std::uint64_t keepFrames) {
+    // Draw stamps are the frame count while drawing: the last drawn frame is frames_ - 1.
+    if (frames_ == 0) return;
+    SdlSpriteTextures::Trim(Serial(), frames_ - std::min(frames_, std::max<std::uint64_t>(1, keepFrames)));
 }
 
 PixelImage SdlRenderer::ReadPixels() const {

@@ -15,8 +15,14 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
+    // Which renderer a window gets. Auto: OpenGL where a graphics device can
+    // run it; where the only OpenGL would be a software rasteriser (no GPU
+    // device, or LIBGL_ALWAYS_SOFTWARE), SDL's own software renderer, which
+    // is faster there and loads no GL stack. SDL_RENDER_DRIVER still wins.
+    enum class Choice { Auto, Software, OpenGL };
+    static Choice ParseChoice(const std::string& text, bool& known);
     // Null when SDL cannot make a renderer for the window (logged).
-    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window);
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, Choice choice = Choice::Auto);
     // Needs no display: a software renderer drawing into a w×h surface.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
     ~SdlRenderer() override;
@@ -35,6 +41,7 @@ public:
     void FillRoundedRect(const RectF& rect, float radius, Color color) override;
     void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
     PixelImage ReadPixels() const override;
+    void ReleaseUnused(std::uint64_t keepFrames = 1) override;
 
     SDL_Renderer* Native() const { return renderer_; }
 

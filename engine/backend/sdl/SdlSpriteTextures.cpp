@@ -53,12 +53,16 @@ std::size_t SdlSpriteTextures::BakedCount(const Sprite& sprite) {
     return mine ? mine->baked_.size() : 0;
 }
 
-SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial) {
+SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial,
+                                           std::uint64_t frame) {
     if (sprite.width < 1 || sprite.height < 1 || !renderer) return nullptr;
     auto lock = sprite.Lock();
     auto& textures = Of(sprite).textures_;
     for (auto it = textures.begin(); it != textures.end();) {
-        if (it->serial == rendererSerial) return it->texture;
+        if (it->serial == rendererSerial) {
+            it->lastUsed = frame;
+            return it->texture;
+        }
         // A destroyed renderer took its textures with it.
         if (!Renderer::IsAlive(it->serial))
             it = textures.erase(it);
@@ -70,8 +74,33 @@ SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* r
         Log::Error("Sprite: cannot make a texture for " + sprite.name + ": " + SDL_GetError());
         return nullptr;
     }
-    textures.push_back({rendererSerial, texture});
+    textures.push_back({rendererSerial, texture, frame});
     return texture;
+}
+
+SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial, std::uint64_t keepFrom) {
+    Trimmed trimmed;
+    Sprite::ForEachLive([&](const Sprite& sprite) {
+        {
+            auto lock = sprite.Lock();
+            if (auto* mine = dynamic_cast<SdlSpriteTextures*>(sprite.GetRendererData())) {
+                for (std::size_t i = mine->baked_.size(); i-- > 0;)
+                    if (mine->baked_[i].serial == rendererSerial && mine->baked_[i].lastUsed < keepFrom) {
+                        mine->DropBaked(i);
+                        ++trimmed.textures;
+                    }
+                std::erase_if(mine->textures_, [&](const CachedTexture& t) {
+                    if (t.serial != rendererSerial || t.lastUsed >= keepFrom) return false;
+                    if (Renderer::IsAlive(t.serial)) SDL_DestroyTexture(t.texture);
+                    ++trimmed.textures;
+                    return true;
+                });
+                if (mine->baked_.empty() && mine->textures_.empty()) sprite.SetRendererData(nullptr);
+            }
+        }
+        if (sprite.ReleasePixels()) ++trimmed.pictures;
+    });
+    return trimmed;
 }
 
 SDL_Texture* SdlSpriteTextures::BakedFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial,

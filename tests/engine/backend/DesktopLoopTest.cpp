@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
 
 using namespace engine;
 
@@ -43,7 +46,7 @@ protected:
 } // namespace
 
 // Upper bounds only: they check the cap, not the machine's speed.
-TEST_F(DesktopLoopTest, AStillWindowKeepsUpdatingAtTheCapButDrawsOnlyAfterAChange) {
+TEST_F(DesktopLoopTest, AStillWindowRunsNoFramesUntilSomethingChanges) {
     platform.RunFor(0.2); // first picture, and again when the window shows
     const auto& stats = platform.GetStats();
     const auto drawn = stats.framesDrawn, frames = stats.frames;
@@ -51,18 +54,57 @@ TEST_F(DesktopLoopTest, AStillWindowKeepsUpdatingAtTheCapButDrawsOnlyAfterAChang
     ASSERT_GE(drawn, 1u);
 
     platform.RunFor(0.5);
-    EXPECT_EQ(stats.framesDrawn, drawn);         // nothing changed: nothing drawn
-    EXPECT_GE(counter->updates - updates, 2);    // but Update still runs (posted work, counters)
-    EXPECT_LE(stats.frames - frames, 0.5 * 30 + 2); // at most the target frame rate
+    EXPECT_EQ(stats.framesDrawn, drawn);  // nothing changed: nothing drawn
+    EXPECT_LE(stats.frames - frames, 1u); // and no update pass either
+    EXPECT_LE(counter->updates - updates, 1);
+    EXPECT_GT(stats.stillSeconds, 0.3);
 
     Engine::RequestRedraw();
     platform.RunFor(0.2);
     EXPECT_EQ(stats.framesDrawn, drawn + 1);
+}
 
+namespace {
+// Something on screen moves in every frame.
+class Mover : public Component {
+public:
+    void Update() override { Engine::RequestRedraw(); }
+};
+engine::Task SetAfter(bool& flag, float seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    flag = true;
+}
+class TaskOwner : public Component {};
+} // namespace
+
+TEST_F(DesktopLoopTest, FramesRunAtTheTargetRateWhileSomethingMoves) {
+    GameObject::Create("Mover").AddComponent<Mover>();
     Engine::SetTargetFrameRate(10);
+    platform.RunFor(0.1);
     const auto before = platform.GetStats().frames;
     platform.RunFor(0.5);
-    EXPECT_LE(platform.GetStats().frames - before, 0.5 * 10 + 2);
+    const auto ran = platform.GetStats().frames - before;
+    EXPECT_GE(ran, 2u);
+    EXPECT_LE(ran, 0.5 * 10 + 2);
+}
+
+TEST_F(DesktopLoopTest, ASleepingLoopWakesForATimedTaskAndForWorkPostedFromAnotherThread) {
+    bool due = false;
+    GameObject::Create("Owner").AddComponent<TaskOwner>().StartTask(SetAfter(due, 0.3f));
+    platform.RunFor(0.6);
+    EXPECT_TRUE(due); // the sleep ended at the task's time
+    EXPECT_LE(platform.GetStats().frames, 12u) << "frames ran while only waiting";
+
+    platform.RunFor(0.3); // still again
+    const int updates = counter->updates;
+    std::thread poster([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Engine::Wake();
+    });
+    // Without the wake-up the loop would sleep past the end of this run (no frame at all).
+    platform.RunFor(1.0);
+    poster.join();
+    EXPECT_GT(counter->updates, updates);
 }
 
 TEST_F(DesktopLoopTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {
@@ -78,4 +120,22 @@ TEST_F(DesktopLoopTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {
     platform.RunFor(0.3);
     EXPECT_FALSE(Engine::IsPaused());
     EXPECT_GT(counter->updates, before);
+}
+
+TEST_F(DesktopLoopTest, AHeldKeyKeepsFramesComingUntilItIsReleased) {
+    platform.RunFor(0.3); // start-up frames, then still
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    platform.HandleEvent(key);
+    const int before = counter->updates;
+    platform.RunFor(0.4); // no further events: what reads the held key still runs
+    EXPECT_GE(counter->updates - before, 4);
+
+    key.type = SDL_KEYUP;
+    platform.HandleEvent(key);
+    platform.RunFor(0.2);
+    const int released = counter->updates;
+    platform.RunFor(0.4);
+    EXPECT_LE(counter->updates - released, 1);
 }
