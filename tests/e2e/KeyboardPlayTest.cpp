@@ -219,8 +219,11 @@ protected:
 
 TEST_F(KeyboardPlay, TwoPlayersAWholeBoardGameAndAPracticeRunWithKeysOnly) {
     ASSERT_TRUE(session.started());
-    // A new family's start screen shows its button once the database is set up.
-    ASSERT_TRUE(Until([&] { return Usable("Canvas/Content/Start/ButtonStart"); })) << session.Stderr();
+    // A new family's start screen shows its button once the database is set up and the (no) players are
+    // loaded: until then the cover lies over it, however fast the frames run.
+    ASSERT_TRUE(Until([&] {
+        return Usable("Canvas/Content/Start/ButtonStart") && !Object("Canvas/ImageBlack").value("active", false);
+    })) << session.Stderr();
     ASSERT_EQ(Scene(), "Login");
     Wait(1);
     Activate("Canvas/Content/Start/ButtonStart");
