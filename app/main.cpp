@@ -20,6 +20,7 @@
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +30,7 @@
 #include "shell/GameManagers.h"
 #include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
+#include "widgets/ArtPalette.h"
 
 namespace {
 
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
     }
 
     SetUpPaths(cl);
+    // A window too narrow for the landscape screens shows them between bars of the sea's deepest blue.
+    engine::Letterbox::SetBarColor(ArtPalette::Load().deepSea);
     if (!cl.printBoard.empty()) return PrintBoard(cl);
     if (!cl.findBoard.empty()) return FindBoard(cl);
     // Past a file size limit a write fails (and is logged) instead of ending the game.
