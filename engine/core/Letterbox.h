@@ -1,6 +1,6 @@
 #pragma once
 // The part of the window the game draws in. The screens are laid out for
-// landscape; a window narrower than kMinimumAspect (portrait, or nearly
+// landscape; a window narrower than kAspectWidth:kAspectHeight (portrait, or nearly
 // square) gets the largest centred area of that aspect, with calm bars above
 // and below it, so every screen looks as it does in landscape. A window at
 // least that wide is drawn whole, exactly as without letterboxing.
