@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Letterbox.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "widgets/WidgetPalette.h"
@@ -32,6 +33,7 @@
 #include "shell/GameManagers.h"
 #include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
+#include "widgets/ArtPalette.h"
 
 namespace {
 
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
     }
 
     SetUpPaths(cl);
+    // A window too narrow for the landscape screens shows them between bars of the sea's deepest blue.
+    engine::Letterbox::SetBarColor(ArtPalette::Load().deepSea);
     if (!cl.printBoard.empty()) return PrintBoard(cl);
     if (!cl.findBoard.empty()) return FindBoard(cl);
     // Past a file size limit a write fails (and is logged) instead of ending the game.

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -56,11 +57,13 @@ bool AutoPlayer::Shot(const std::string& moment, float settle) {
 namespace {
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
+// `at` in screen pixels; input events carry window pixels (a letterboxed screen sits inside the window).
 engine::InputEvent Pointer(engine::InputEvent::Type type, glm::vec2 at) {
+    const glm::vec2 window = engine::Screen::ToWindow(at);
     engine::InputEvent e;
     e.type = type;
-    e.x = at.x;
-    e.y = at.y;
+    e.x = window.x;
+    e.y = window.y;
     e.key = 0;
     return e;
 }

@@ -108,8 +108,10 @@ std::optional<glm::vec2> XY(const json& v) {
     return std::nullopt;
 }
 
+// `at` in window pixels, as every point of a command.
 std::string HitPath(glm::vec2 at) {
-    GameObject* hit = RaycastTopmost(at.x, at.y);
+    const glm::vec2 screen = Screen::FromWindow(at);
+    GameObject* hit = RaycastTopmost(screen.x, screen.y);
     return hit ? hit->Path() : std::string();
 }
 
@@ -393,7 +395,13 @@ json AutomationDriver::SafeAreaCommand(const json& c) {
     // One frame, so what follows the safe area has followed it.
     if (change) platform_.StepFrames(1);
     const RectF a = Screen::safeArea();
-    return json{{"ok", true}, {"safeArea", {a.x, a.y, a.w, a.h}}, {"width", Screen::width()}, {"height", Screen::height()}};
+    const glm::vec2 corner = Screen::ToWindow({a.x, a.y});
+    const RectF drawn = Screen::drawnArea();
+    return json{{"ok", true},
+                {"safeArea", {corner.x, corner.y, a.w, a.h}},
+                {"width", Screen::windowWidth()},
+                {"height", Screen::windowHeight()},
+                {"drawnArea", {drawn.x, drawn.y, drawn.w, drawn.h}}};
 }
 
 json AutomationDriver::Dispatch(const std::string& cmd, const json& c) {

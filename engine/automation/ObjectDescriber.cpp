@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UIQuery.h"
 
 namespace engine {
@@ -19,7 +20,13 @@ void ObjectDescriber::Walk(const std::function<void(GameObject&)>& visit) {
     for (GameObject* root : GameObject::Roots()) WalkFrom(*root, visit);
 }
 
-std::optional<RectF> ObjectDescriber::Rect(const GameObject& object) { return ScreenRect(object); }
+std::optional<RectF> ObjectDescriber::Rect(const GameObject& object) {
+    auto r = ScreenRect(object);
+    if (!r) return r;
+    // In window pixels, as the driver's points are: a letterboxed screen sits inside the window.
+    const glm::vec2 corner = Screen::ToWindow({r->x, r->y});
+    return RectF{corner.x, corner.y, r->w, r->h};
+}
 
 nlohmann::json ObjectDescriber::Inspected(const GameObject& object) {
     nlohmann::json merged = nlohmann::json::object();

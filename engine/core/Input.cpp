@@ -17,6 +17,8 @@ struct InputState {
     std::deque<InputEvent> queue;
 
     bool down[kButtons]{}, held[kButtons]{}, up[kButtons]{};
+    // Presses that began in a letterbox bar: the game never sees them, nor their release.
+    bool inBar[kButtons]{};
     glm::vec2 position{0.0f}, delta{0.0f};
     float scroll = 0.0f;
     std::vector<Touch> touches;
@@ -34,16 +36,28 @@ Touch* FindTouch(std::int64_t id) {
     return nullptr;
 }
 
+// A point of a letterbox bar: a press there hits nothing at all.
+bool InBar(glm::vec2 screen) {
+    if (!Screen::letterboxed()) return false;
+    const RectF whole{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return !whole.Contains(screen.x, screen.y);
+}
+
 // Applies one event; false when it must wait for the next frame (it would
 // undo a press or release that happened in this frame).
 bool Apply(const InputEvent& e) {
     auto& s = S();
     const int b = std::clamp(e.key, 0, kButtons - 1);
-    const glm::vec2 at{e.x, e.y};
+    // Events come in window pixels; the game reads screen pixels.
+    const glm::vec2 at = Screen::FromWindow({e.x, e.y});
     switch (e.type) {
         case InputEvent::Type::PointerDown:
             if (s.down[b] || s.up[b]) return false;
             s.position = at;
+            if (InBar(at)) {
+                s.inBar[b] = true;
+                return true;
+            }
             s.held[b] = true;
             s.down[b] = true;
             return true;
@@ -51,6 +65,10 @@ bool Apply(const InputEvent& e) {
             if (s.down[b] || s.up[b]) return false;
             s.delta += at - s.position;
             s.position = at;
+            if (s.inBar[b]) {
+                s.inBar[b] = false;
+                return true;
+            }
             s.held[b] = false;
             s.up[b] = true;
             return true;
@@ -59,6 +77,7 @@ bool Apply(const InputEvent& e) {
             s.position = at;
             return true;
         case InputEvent::Type::FingerDown: {
+            if (InBar(at)) return true;  // its moves and release find no touch
             if (Touch* t = FindTouch(e.fingerId)) {
                 if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Ended) return false;
                 t->phase = TouchPhase::Began;  // a lost release: start over
@@ -159,6 +178,7 @@ void Input::Reset() {
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.held), std::end(s.held), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
+    std::fill(std::begin(s.inBar), std::end(s.inBar), false);
     s.position = s.delta = {};
     s.scroll = 0.0f;
     s.touches.clear();

@@ -78,7 +78,7 @@ std::optional<glm::vec3> Camera::ScreenToWorldPlane(const glm::vec2& screen, flo
 }
 
 void Camera::Draw(Renderer& renderer) {
-    const CameraView view = ViewFor(static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height()));
+    const CameraView view = ViewFor(renderer.DrawnArea().w, renderer.DrawnArea().h);
     struct Item {
         const QuadRenderer* quad;
         float depth;

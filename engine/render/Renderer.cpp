@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/Letterbox.h"
+#include "engine/core/Screen.h"
 #include "engine/render/PictureFile.h"
 
 namespace engine {
@@ -49,8 +51,21 @@ void Renderer::Retire() {
 void Renderer::BeginFrame(Color clear) {
     quality_ = RenderQuality::Current();
     clips_.clear();
+    // Only an output the size of the window shows the window's screen; any
+    // other target (a test's picture) is drawn whole.
+    const bool bars =
+        Screen::letterboxed() && Width() == Screen::windowWidth() && Height() == Screen::windowHeight();
+    drawnArea_ = bars ? Screen::drawnArea() : RectF{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    ApplyViewport(bars);
     ApplyClip();
-    Clear(clear);
+    // Clearing ignores the viewport: the bars first, then the screen's own colour.
+    Clear(bars ? Letterbox::barColor() : clear);
+    if (bars) FillRect(RectF{0, 0, drawnArea_.w, drawnArea_.h}, clear);
+}
+
+RectF Renderer::DrawnArea() const {
+    if (drawnArea_.Empty()) return RectF{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    return drawnArea_;
 }
 
 void Renderer::EndFrame() {

@@ -46,7 +46,13 @@ public:
     virtual void ResizeOffscreen(int width, int height) = 0;
 
     // Takes the engine's quality level for this frame, clears and starts it.
+    // On the window's output a letterboxed screen is drawn in its area, the
+    // bars in Letterbox::barColor().
     void BeginFrame(Color clear) final;
+    // Where this frame draws, in output pixels (the whole output unless the
+    // screen is letterboxed); drawing coordinates start at its top-left corner.
+    // Before the first frame: the whole output.
+    RectF DrawnArea() const;
     const RenderQuality& Quality() const { return quality_; }
     // Overrides the quality until the next BeginFrame (tests, tools).
     void SetQuality(const RenderQuality& quality) { quality_ = quality; }
@@ -99,6 +105,8 @@ protected:
     virtual void Present() = 0;
     // The innermost clip changed (none when the stack is empty).
     virtual void ApplyClip() = 0;
+    // The drawn area changed: draw into it (letterboxed) or into the whole output.
+    virtual void ApplyViewport(bool letterboxed) = 0;
     const std::vector<RectF>& Clips() const { return clips_; }
     // Drawing into an empty clip shows nothing.
     bool ClippedAway() const { return !clips_.empty() && clips_.back().Empty(); }
@@ -113,6 +121,7 @@ protected:
 private:
     std::uint64_t serial_ = 0;
     std::vector<RectF> clips_;
+    RectF drawnArea_{};
 };
 
 } // namespace engine

@@ -140,7 +140,7 @@ void Canvas::Draw(Renderer& renderer) {
     if (!isRootCanvas()) return;
     NodeState root;
     RectTransform::Resolve(gameObject(), root.toScreen, root.size);
-    const RectF screen{0, 0, static_cast<float>(renderer.Width()), static_cast<float>(renderer.Height())};
+    const RectF screen{0, 0, renderer.DrawnArea().w, renderer.DrawnArea().h};
     auto visit = [&](Graphic& g, const RectF& rect, const NodeState& st) {
         if (st.group.alpha <= 0.0f) return;
         if (!rect.Overlaps(st.clip ? st.clip->Intersect(screen) : screen)) return;

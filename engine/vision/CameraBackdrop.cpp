@@ -39,7 +39,9 @@ void CameraBackdrop::OnDestroy() { Engine::Unregister(this); }
 
 void CameraBackdrop::Draw(Renderer& renderer) {
     if (texture_.Empty()) return;
-    const Cover cover = CoverScreen(texture_.Width(), texture_.Height(), renderer.Width(), renderer.Height(), 45.0f);
+    // The screen's part of the output: a letterboxed screen shows the picture between the bars.
+    const RectF area = renderer.DrawnArea();
+    const Cover cover = CoverScreen(texture_.Width(), texture_.Height(), static_cast<int>(area.w), static_cast<int>(area.h), 45.0f);
     renderer.DrawStreamingTexture(texture_, cover.destination);
 }
 

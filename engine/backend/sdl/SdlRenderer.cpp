@@ -380,6 +380,16 @@ void SdlRenderer::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlRenderer::ApplyViewport(bool letterboxed) {
+    if (!letterboxed) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    const RectF a = DrawnArea();
+    const SDL_Rect r{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.w), static_cast<int>(a.h)};
+    SDL_RenderSetViewport(renderer_, &r);
+}
+
 void SdlRenderer::Present() {
     if (window_)
         SDL_RenderPresent(renderer_);
@@ -398,7 +408,14 @@ PixelImage SdlRenderer::ReadPixels() const {
     image.width = Width();
     image.height = Height();
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+    // SDL reads the viewport only: the picture is the whole output, letterbox bars included.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool partial = viewport.x != 0 || viewport.y != 0 || viewport.w != image.width || viewport.h != image.height;
+    if (partial) SDL_RenderSetViewport(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    if (partial) SDL_RenderSetViewport(renderer_, &viewport);
+    if (read != 0) {
         Log::Error(std::string("Renderer: cannot read pixels: ") + SDL_GetError());
         return PixelImage{};
     }

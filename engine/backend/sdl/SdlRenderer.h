@@ -49,6 +49,7 @@ protected:
     void Clear(Color clear) override;
     void Present() override;
     void ApplyClip() override;
+    void ApplyViewport(bool letterboxed) override;
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
