@@ -11,8 +11,11 @@
 namespace engine {
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed: a program that ends through exit() with objects alive (the display
+    // server went away, a library gave up) must not tear them down against a registry
+    // that static destruction already freed. Engine::Reset empties it on a normal end.
+    static World* world = new World;
+    return *world;
 }
 
 namespace detail {

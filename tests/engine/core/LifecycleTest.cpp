@@ -183,3 +183,16 @@ TEST_F(LifecycleTest, FailingSceneLoadedListenerIsLoggedAndTheSceneStillStarts) 
     Log::StopCapture();
     Log::ClearCaptured();
 }
+
+TEST(LifecycleExitTest, AnExitWithObjectsAliveEndsCleanly) {
+    // The display server going away ends the program through exit() from inside a frame.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Plain : Component {};
+    EXPECT_EXIT(
+        {
+            auto& root = GameObject::Create("Root");
+            GameObject::Create("Child", &root).AddComponent<Plain>();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
