@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,10 +43,11 @@ public:
         thread_.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    // From now on a request for path gets this status and JSON body.
-    void Answer(const std::string& path, int status, std::string body) {
+    // From now on a request for path gets this status and JSON body, after the delay (a slow service).
+    void Answer(const std::string& path, int status, std::string body,
+                std::chrono::milliseconds delay = std::chrono::milliseconds{0}) {
         std::lock_guard lock(mutex_);
-        answers_[path] = {status, std::move(body)};
+        answers_[path] = {status, std::move(body), delay};
     }
     std::vector<ReceivedRequest> Received() const {
         std::lock_guard lock(mutex_);
@@ -106,6 +108,7 @@ private:
         std::string status = missing ? "404 Not Found" : "200 OK";
         std::string contentType = "text/plain";
         std::string body = missing ? "not here" : "hello " + r.method;
+        std::chrono::milliseconds delay{0};
         {
             // Recorded before answering: the client may look as soon as the answer is in.
             std::lock_guard lock(mutex_);
@@ -113,9 +116,11 @@ private:
                 status = std::to_string(it->second.status) + " Answer";
                 contentType = "application/json";
                 body = it->second.body;
+                delay = it->second.delay;
             }
             received_.push_back(std::move(r));
         }
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         const std::string response = "HTTP/1.1 " + status + "\r\nContent-Type: " + contentType +
                                      "\r\nContent-Length: " + std::to_string(body.size()) +
                                      "\r\nConnection: close\r\n\r\n" + body;
@@ -131,6 +136,7 @@ private:
     struct Canned {
         int status;
         std::string body;
+        std::chrono::milliseconds delay;
     };
     std::map<std::string, Canned> answers_;
 };

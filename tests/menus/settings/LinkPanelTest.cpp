@@ -258,8 +258,11 @@ TEST_F(LinkPanelTest, ThePupilsMixIsScaledToThePlayersOwnCourses) {
 
 TEST_F(LinkPanelTest, ATapWhileARequestRunsSendsNothingMore) {
     const auto player = AddPlayer("Fien", QuestionGrade::Vijfde);
-    server.Answer("/api/student", 200, R"({"wi":0.25,"ta":0.25,"wo":0.25,"fr":0.25})");
+    // A slow service, so that the second tap comes while the request is still out however fast the loopback is.
+    const std::chrono::milliseconds slow{150};
+    server.Answer("/api/student", 200, R"({"wi":0.25,"ta":0.25,"wo":0.25,"fr":0.25})", slow);
     ReadyForMix(player);
+    server.Answer("/api/classes/list", 200, R"(["3A","3B"])", slow);
     const std::size_t before = server.Received().size();
     AskClasses("1234");
     link->buttonSchoolCode->Press(); // the same frame
