@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 namespace platformtest {
 
@@ -23,10 +24,14 @@ public:
         ::listen(fd_, 4);
         port_ = ntohs(addr.sin_port);
     }
-    ~SilentServer() { ::close(fd_); }
+    ~SilentServer() { Close(); }
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
 
+    // The waiting connections are refused: the request ends without an answer.
+    void Close() {
+        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:

@@ -28,37 +28,12 @@
 #include "menus/settings/PanelLoading.h"
 #include "menus/settings/PanelSettings.h"
 #include "support/LoopbackServer.h"
+#include "support/SilentServer.h"
 #include "support/MenuSceneFixture.h"
 
 using namespace gametest;
 
 namespace {
-
-// Takes connections into its backlog and never answers them.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        ::listen(fd_, 8);
-    }
-    ~SilentServer() { Close(); }
-    // The waiting connections are refused: the request ends without an answer.
-    void Close() {
-        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 class LinkPanelTest : public MenuSceneTest {
 protected:
@@ -284,7 +259,7 @@ TEST_F(LinkPanelTest, ATapWhileARequestRunsSendsNothingMore) {
 
 TEST_F(LinkPanelTest, ARequestWithoutAnswerEndsAfterTheTimeOutWithAUsableOk) {
     const auto player = AddPlayer("Mats", QuestionGrade::Zesde);
-    SilentServer silent;
+    platformtest::SilentServer silent;
     UseAddress(silent.Url());
     OpenLink(player);
     AskClasses("1234");
@@ -330,7 +305,7 @@ TEST_F(LinkPanelTest, TheAnswerGoesToThePlayerItWasAskedFor) {
 
 TEST_F(LinkPanelTest, TheBackKeyClosesThePopUpsOneByOneBeforeTheScene) {
     const auto player = AddPlayer("Tuur", QuestionGrade::Vierde);
-    SilentServer silent;
+    platformtest::SilentServer silent;
     UseAddress(silent.Url());
     OpenLink(player);
     AskClasses("1234");
