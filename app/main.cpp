@@ -17,6 +17,7 @@
 #include "app/StartUpChecks.h"
 #include "ar/ARCamera.h"
 #include "core/GameSettings.h"
+#include "core/SceneNames.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -31,6 +32,7 @@
 #include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
+#include "shell/StartUpPreload.h"
 #include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
 #include "widgets/ArtPalette.h"
@@ -132,6 +134,11 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
         if (!known)
             engine::Log::Error("Settings: renderer \"" + choice->substr(0, 40) +
                                "\" is not auto, software or opengl; the renderer is chosen as for auto");
+    }
+    // The database set-up, the first player load and the menu's pictures run on the workers while the window opens.
+    if (scene == SceneNames::BIGBANG) {
+        StartUpPreload::Begin(GameManagers::Build(), true);
+        engine::Log::Info("Start-up: the database is being prepared while the window opens");
     }
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
