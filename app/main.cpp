@@ -135,15 +135,16 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
             engine::Log::Error("Settings: renderer \"" + choice->substr(0, 40) +
                                "\" is not auto, software or opengl; the renderer is chosen as for auto");
     }
-    // The database set-up, the first player load and the menu's pictures run on the workers while the window opens.
-    if (scene == SceneNames::BIGBANG) {
-        StartUpPreload::Begin(GameManagers::Build(), true);
-        engine::Log::Info("Start-up: the database is being prepared while the window opens");
-    }
+    // The database is prepared on a worker while the window opens; the rest of
+    // the managers come after the first picture, which they would delay.
+    const bool startUp = scene == SceneNames::BIGBANG;
+    if (startUp) GameManagers::BeginStore();
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;
     }
+    // The first player load and the menu's pictures then run on the workers while the first scenes are made.
+    if (startUp) StartUpPreload::Begin(GameManagers::Build(), true);
     StartBot(cl);
     engine::SceneManager::LoadScene(scene);
     const int code = platform.Run();

@@ -24,7 +24,9 @@ void StartUpPreload::Warm(const std::vector<engine::SpritePtr>& sprites) {
 void StartUpPreload::Arm() {
     auto* db = GetComponent<DBManager>();
     auto* data = GetComponent<DataManager>();
-    if (!db || !data || db->setupState != DBManager::SetupState::NotStarted) return;
+    // A set-up under way is this launch's first (begun before the window opened); one done is not.
+    const auto setup = db ? db->setupState : DBManager::SetupState::Done;
+    if (!data || (setup != DBManager::SetupState::NotStarted && setup != DBManager::SetupState::Running)) return;
     state_ = State::WaitingForSetup;
     setupDone_ = db->OnSetupDone.Subscribe([this] { StartLoad(); });
     setupFailed_ = db->OnSetupFailed.Subscribe([this](const std::string&) {
@@ -33,7 +35,7 @@ void StartUpPreload::Arm() {
         setupDone_.Reset();
         setupFailed_.Reset();
     });
-    db->Setup();
+    if (setup == DBManager::SetupState::NotStarted) db->Setup();
     if (warmPictures_) {
         std::vector<engine::SpritePtr> pictures;
         for (const auto& name : MainMenuPictureNames()) pictures.push_back(engine::Resources::LoadSprite(name));

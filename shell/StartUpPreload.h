@@ -5,7 +5,7 @@
 // first scenes are made. The start screen takes the finished load (once)
 // instead of asking for the players again. Lives on the persistent object.
 //
-// Only a set-up that has not run yet gets a preload: managers whose database
+// Only a set-up that has not finished yet gets a preload: managers whose database
 // was ready before (a test's, or a later visit) leave the start screen to load
 // as it always did.
 #include <vector>
@@ -23,7 +23,7 @@ public:
     enum class State { Idle, WaitingForSetup, Loading, Done, Taken };
 
     // Adds the preload to the persistent object (once) and starts the database
-    // set-up now rather than at the object's first frame. With warmPictures
+    // set-up now (unless GameManagers::BeginStore did) rather than at the object's first frame. With warmPictures
     // (a real window), the main menu's pictures and then the loaded players'
     // avatars are decoded on the workers meanwhile, so that the menu's first
     // frame only draws them.

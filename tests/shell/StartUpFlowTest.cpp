@@ -139,34 +139,51 @@ TEST_F(StartUpFlowTest, ALaunchReadsTheStoredPlayersOnceAndHandsThemToTheMainMen
     StartManagers();
     AddPlayer("Lotte", QuestionGrade::Eerste);
     AddPlayer("Noor", QuestionGrade::Vijfde);
-    Relaunch();
-    Boot();
-    int reads = 0;
-    auto counting = db->OnPlayersLoaded.Subscribe([&](const auto&) { ++reads; });
-    float underAlpha = 0;
-    ASSERT_TRUE(FramesUntil([&] {
-        if (SceneIs(SceneNames::LOGIN)) underAlpha = std::max(underAlpha, UnderCoverAlpha("Canvas/Content"));
-        return SceneIs(SceneNames::MAINMENU);
-    }));
-    Settle();
-    EXPECT_EQ(reads, 1);
-    EXPECT_EQ(data->playersAll.size(), 2u);
-    EXPECT_TRUE(data->playersFreshForMainMenu);  // the stand-in menu does not take it
-    EXPECT_EQ(underAlpha, 0.0f);
-    EXPECT_EQ(LogLinesContaining("StartUpPreload : loading the players"), 1);
-    EXPECT_EQ(LogLinesContaining("no web-service address is configured"), 1);
-    EXPECT_EQ(LogLinesContaining("Loading scene VersionCheck"), 0);
+    // In a window the store is begun before the window opens, and BigBang completes that same object.
+    for (const bool storeBegunFirst : {false, true}) {
+        SCOPED_TRACE(storeBegunFirst ? "store begun before the window" : "all made by BigBang");
+        Relaunch();
+        const auto lines = [this](const char* text, int before) { return LogLinesContaining(text) - before; };
+        const int preloads = LogLinesContaining("StartUpPreload : loading the players");
+        const int skips = LogLinesContaining("no web-service address is configured");
+        engine::GameObject* begun = storeBegunFirst ? &GameManagers::BeginStore() : nullptr;
+        if (begun) {
+            EXPECT_EQ(begun->GetComponent<DataManager>(), nullptr);
+        }
+        Boot();
+        if (begun) {
+            EXPECT_EQ(managers, begun);
+        }
+        EXPECT_EQ(engine::Object::FindObjectsOfType<DBManager>(true).size(), 1u);
+        // Configured before its Awake read the translation.
+        EXPECT_FALSE(data->translation.GetParameterValue("button_ok").empty());
+        int reads = 0;
+        auto counting = db->OnPlayersLoaded.Subscribe([&](const auto&) { ++reads; });
+        float underAlpha = 0;
+        ASSERT_TRUE(FramesUntil([&] {
+            if (SceneIs(SceneNames::LOGIN)) underAlpha = std::max(underAlpha, UnderCoverAlpha("Canvas/Content"));
+            return SceneIs(SceneNames::MAINMENU);
+        }));
+        Settle();
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(data->playersAll.size(), 2u);
+        EXPECT_TRUE(data->playersFreshForMainMenu);  // the stand-in menu does not take it
+        EXPECT_EQ(underAlpha, 0.0f);
+        EXPECT_EQ(lines("StartUpPreload : loading the players", preloads), 1);
+        EXPECT_EQ(lines("no web-service address is configured", skips), 1);
+        EXPECT_EQ(LogLinesContaining("Loading scene VersionCheck"), 0);
 
-    // Back on the start screen later in the launch, it reads the players for itself.
-    data->playersFreshForMainMenu = false;
-    data->LoadScene(SceneNames::LOGIN);
-    Frames(1);
-    ASSERT_TRUE(SceneIs(SceneNames::LOGIN));
-    ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
-    Settle();
-    EXPECT_EQ(reads, 2);
-    EXPECT_TRUE(data->playersFreshForMainMenu);
-    EXPECT_EQ(LogLinesContaining("StartUpPreload : loading the players"), 1);
+        // Back on the start screen later in the launch, it reads the players for itself.
+        data->playersFreshForMainMenu = false;
+        data->LoadScene(SceneNames::LOGIN);
+        Frames(1);
+        ASSERT_TRUE(SceneIs(SceneNames::LOGIN));
+        ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+        Settle();
+        EXPECT_EQ(reads, 2);
+        EXPECT_TRUE(data->playersFreshForMainMenu);
+        EXPECT_EQ(lines("StartUpPreload : loading the players", preloads), 1);
+    }
 }
 
 TEST_F(StartUpFlowTest, WithoutAMainMenuTheStartScreenStaysAndSaysWhy) {
