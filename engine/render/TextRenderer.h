@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/render/FontFace.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
+class FontFace;
 class Renderer;
 
 enum class HAlign { Left, Center, Right };
@@ -69,9 +69,12 @@ public:
     // The face that characters missing from a role's font come from (emoji
     // in a child's name); empty when none is installed.
     std::filesystem::path SymbolsFile();
+    // The face of colour emoji (pictures, scaled to the text); empty when none is installed.
+    std::filesystem::path ColourEmojiFile();
     // Every face that characters missing from the text faces are looked for
     // in, in order: Noto Sans (Latin, Greek, Cyrillic), Noto Sans Hebrew and
-    // Arabic, then the symbols face; those installed.
+    // Arabic, the colour emoji, then the symbols face; those installed. Each
+    // is opened at a size only when a text first needs it.
     std::vector<std::filesystem::path> FallbackFiles();
     std::size_t CacheSize() const;
     void ClearCache();
@@ -86,6 +89,7 @@ private:
     std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
     std::optional<std::filesystem::path> symbols_;
+    std::optional<std::filesystem::path> colourEmoji_;
     std::optional<std::vector<std::filesystem::path>> fallbacks_;
     // Null entries remember files that would not open.
     std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;
