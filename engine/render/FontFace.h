@@ -13,6 +13,11 @@
 
 namespace engine {
 
+// The glyphs a text is drawn with: all of them, or in two layers of the same
+// size: the letters (to be tinted when drawn) and the colour glyphs (emoji,
+// drawn in their own colours) on their own.
+enum class GlyphLayer { All, Letters, Colour };
+
 class FontFace {
 public:
     virtual ~FontFace() = default;
@@ -23,8 +28,9 @@ public:
     virtual int LineSkip() = 0;
     // The line drawn: width×height RGBA pixels (not premultiplied), rows top
     // to bottom; letters in the colour given, colour emoji in their own
-    // colours, both with its alpha. False when the line cannot be drawn.
-    virtual bool LinePixels(const std::string& utf8, Color color, int& width, int& height,
+    // colours, both with its alpha; only the glyphs of the layer asked for.
+    // False when the line cannot be drawn (for the colour layer: has none).
+    virtual bool LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
                             std::vector<std::uint8_t>& rgba) = 0;
     // The fallback files opened at this face's size so far, in the order they
     // were opened: a fallback is opened the first time a line needs a

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/render/FontFace.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -63,7 +62,8 @@ std::string CacheKey(std::string_view text, const TextStyle& style, int wrap, HA
     std::string key(text);
     key += '\x1f';
     key += style.font + '|' + std::to_string(style.size) + '|' + (style.bold ? 'b' : 'n') + '|' + style.color.ToHex() +
-           '|' + std::to_string(wrap) + '|' + std::to_string(static_cast<int>(align));
+           '|' + std::to_string(wrap) + '|' + std::to_string(static_cast<int>(align)) + '|' +
+           std::to_string(static_cast<int>(style.layer));
     return key;
 }
 } // namespace
@@ -265,10 +265,12 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
     std::vector<std::uint8_t> target(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4, 0);
     const int pitch = m.width * 4;
     std::vector<std::uint8_t> ink;
+    bool drawn = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         int lineW = 0, lineH = 0;
-        if (!font->LinePixels(lines[i], style.color, lineW, lineH, ink)) continue;
+        if (!font->LinePixels(lines[i], style.color, style.layer, lineW, lineH, ink)) continue;
+        drawn = true;
         int x = 0;
         if (align == HAlign::Center) x = (m.width - lineW) / 2;
         if (align == HAlign::Right) x = m.width - lineW;
@@ -287,7 +289,10 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
             }
         }
     }
-    auto sprite = std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target));
+    // A text without colour glyphs has no colour layer (remembered as such).
+    auto sprite = drawn || style.layer != GlyphLayer::Colour
+                      ? std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target))
+                      : nullptr;
     lru_.emplace_front(key, sprite);
     cache_[key] = lru_.begin();
     while (cache_.size() > capacity_) {

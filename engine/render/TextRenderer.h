@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/FontFace.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-class FontFace;
 class Renderer;
 
 enum class HAlign { Left, Center, Right };
@@ -31,6 +31,8 @@ struct TextStyle {
     int size = 36;             // pixels
     bool bold = false;
     Color color;
+    // Drawn in layers (a text widget tints its letters when drawing but not its emoji).
+    GlyphLayer layer = GlyphLayer::All;
 };
 
 struct TextMetrics {
@@ -53,7 +55,8 @@ public:
     // The lines the text breaks into at this width.
     std::vector<std::string> WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx);
     // A sprite of the text in the style's colour, lines aligned within the widest
-    // line. Cached by (text, style, width, alignment). Null for empty text.
+    // line. Cached by (text, style, width, alignment). Null for empty text,
+    // and for the colour layer of a text without colour glyphs.
     SpritePtr Render(std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0, HAlign align = HAlign::Left);
     SpritePtr Render(Renderer& renderer, std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0,
                      HAlign align = HAlign::Left);

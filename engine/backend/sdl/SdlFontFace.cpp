@@ -345,10 +345,14 @@ bool SdlFontFace::Pixels(const Run& run, Color color, int& width, int& height, s
     return true;
 }
 
-bool SdlFontFace::LinePixels(const std::string& utf8, Color color, int& width, int& height,
+bool SdlFontFace::LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
                              std::vector<std::uint8_t>& rgba) {
     const auto runs = Runs(utf8);
     if (runs.empty()) return false;
+    const auto inLayer = [layer](const Run& run) {
+        return layer == GlyphLayer::All || (layer == GlyphLayer::Colour) == (run.scaled && run.scaled->colour);
+    };
+    if (layer == GlyphLayer::Colour && std::none_of(runs.begin(), runs.end(), inLayer)) return false;
     if (runs.size() == 1 && runs.front().font == font_ && !runs.front().script)
         return Pixels(runs.front(), color, width, height, rgba);
     // Each run drawn on its own and set beside the others on the face's baseline.
@@ -363,7 +367,7 @@ bool SdlFontFace::LinePixels(const std::string& utf8, Color color, int& width, i
     for (const Run& run : runs) {
         int w = 0, h = 0;
         const int runWidth = RunWidth(run);
-        if (!Pixels(run, color, w, h, ink)) {
+        if (!inLayer(run) || !Pixels(run, color, w, h, ink)) {
             x += runWidth;
             continue;
         }

@@ -34,7 +34,7 @@ public:
 
     int LineWidth(const std::string& utf8) override;
     int LineSkip() override;
-    bool LinePixels(const std::string& utf8, Color color, int& width, int& height,
+    bool LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
                     std::vector<std::uint8_t>& rgba) override;
     std::vector<std::filesystem::path> OpenedFallbacks() const override { return opened_; }
     // The fallback files whose characters were looked up so far (by any face, at any size).

@@ -129,7 +129,7 @@ TEST(TextEmoji, WithoutAColourFaceEmojiAreOutlinesInTheTextColour) {
     ASSERT_NE(face, nullptr);
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(face->LinePixels("Lotte " + kUnicorn, Color{200, 30, 30, 255}, w, h, rgba));
+    ASSERT_TRUE(face->LinePixels("Lotte " + kUnicorn, Color{200, 30, 30, 255}, GlyphLayer::All, w, h, rgba));
     EXPECT_EQ(Colours(rgba.data(), w, h), std::set<int>{(200 / 64) * 16 + 0 + 0});
     EXPECT_GT(w, face->LineWidth("Lotte ") + 10);
     EXPECT_EQ(face->OpenedFallbacks(), std::vector<std::filesystem::path>{symbols});

@@ -93,11 +93,11 @@ TEST(TextFallback, FallbackFacesOpenOnlyWhenALineNeedsThem) {
     // Dutch with its accents is all in the body face: no fallback file is opened or even looked into.
     const auto lookedUp = SdlFontFace::LookedUpFiles();
     EXPECT_GT(face->LineWidth("Zo\xC3\xAB en Lotte spelen!"), 0);
-    EXPECT_TRUE(face->LinePixels("Zo\xC3\xAB en Lotte spelen!", black, w, h, ink));
+    EXPECT_TRUE(face->LinePixels("Zo\xC3\xAB en Lotte spelen!", black, GlyphLayer::All, w, h, ink));
     EXPECT_TRUE(face->OpenedFallbacks().empty());
     EXPECT_EQ(SdlFontFace::LookedUpFiles(), lookedUp);
     // A Hebrew name opens the Hebrew face alone at this size, once.
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->LinePixels("\xD7\xA9\xD7\xA8\xD7\x94", black, w, h, ink));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->LinePixels("\xD7\xA9\xD7\xA8\xD7\x94", black, GlyphLayer::All, w, h, ink));
     EXPECT_EQ(face->OpenedFallbacks(), std::vector<std::filesystem::path>{*hebrew});
 }
 
