@@ -32,6 +32,8 @@ public:
     // False when the line cannot be drawn (for the colour layer: has none).
     virtual bool LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
                             std::vector<std::uint8_t>& rgba) = 0;
+    // Whether the text (any lines) has colour glyphs: cheap, nothing is shaped or drawn.
+    virtual bool HasColourGlyphs(const std::string& utf8) = 0;
     // The fallback files opened at this face's size so far, in the order they
     // were opened: a fallback is opened the first time a line needs a
     // character the face lacks.

@@ -58,6 +58,17 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
+// A rendered text put first in the cache; the least recently used beyond the capacity go.
+template <typename List, typename Index>
+void Remember(List& lru, Index& cache, std::size_t capacity, const std::string& key, SpritePtr sprite) {
+    lru.emplace_front(key, std::move(sprite));
+    cache[key] = lru.begin();
+    while (cache.size() > capacity) {
+        cache.erase(lru.back().first);
+        lru.pop_back();
+    }
+}
+
 std::string CacheKey(std::string_view text, const TextStyle& style, int wrap, HAlign align) {
     std::string key(text);
     key += '\x1f';
@@ -257,6 +268,14 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
     }
     FontFace* font = Font(style);
     if (!font) return nullptr;
+    if (style.layer == GlyphLayer::Colour) {
+        // Most texts have no colour layer: known without wrapping or drawing them.
+        std::lock_guard lock(mutex_);
+        if (!font->HasColourGlyphs(std::string(utf8))) {
+            Remember(lru_, cache_, capacity_, key, nullptr);
+            return nullptr;
+        }
+    }
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     const TextMetrics m = Measure(utf8, style, wrapWidthPx);
     if (m.width <= 0 || m.height <= 0) return nullptr;
@@ -293,12 +312,7 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
     auto sprite = drawn || style.layer != GlyphLayer::Colour
                       ? std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target))
                       : nullptr;
-    lru_.emplace_front(key, sprite);
-    cache_[key] = lru_.begin();
-    while (cache_.size() > capacity_) {
-        cache_.erase(lru_.back().first);
-        lru_.pop_back();
-    }
+    Remember(lru_, cache_, capacity_, key, sprite);
     return sprite;
 }
 

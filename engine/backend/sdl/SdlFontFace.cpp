@@ -286,6 +286,24 @@ std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) {
     return out;
 }
 
+bool SdlFontFace::HasColourGlyphs(const std::string& utf8) {
+    // Letters the face has (most texts, all of them Dutch) need no closer look.
+    bool others = false;
+    for (std::size_t i = 0, length = 1; i < utf8.size() && !others; i += length) {
+        const Uint32 cp = Decode(utf8, i, length);
+        others = cp != '\n' && cp != '\r' && !TTF_GlyphIsProvided32(font_, cp);
+    }
+    others = others || utf8.find("\xEF\xB8\x8F") != std::string::npos || utf8.find("\xE2\x83\xA3") != std::string::npos;
+    if (!others) return false;
+    for (std::size_t start = 0; start <= utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', start), utf8.size());
+        for (const Run& run : Runs(utf8.substr(start, end - start)))
+            if (run.scaled && run.scaled->colour) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 int SdlFontFace::RunWidth(const Run& run) {
     SetDirection(run.font, run.script);
     int w = 0, h = 0;

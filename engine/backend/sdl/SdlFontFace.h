@@ -36,6 +36,7 @@ public:
     int LineSkip() override;
     bool LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
                     std::vector<std::uint8_t>& rgba) override;
+    bool HasColourGlyphs(const std::string& utf8) override;
     std::vector<std::filesystem::path> OpenedFallbacks() const override { return opened_; }
     // The fallback files whose characters were looked up so far (by any face, at any size).
     static std::vector<std::filesystem::path> LookedUpFiles();
