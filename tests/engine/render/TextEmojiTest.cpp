@@ -54,6 +54,10 @@ TEST(TextEmoji, EmojiKeepTheirOwnColoursAndFollowTheTextsAlpha) {
     const auto name = text.Render("Lotte " + kUnicorn, style);
     ASSERT_NE(name, nullptr);
     EXPECT_GE(Colours(name).size(), 4u);
+    // Asked for as text (FE0E), the heart is an outline in the text's colour.
+    if (!text.SymbolsFile().empty()) {
+        EXPECT_EQ(Colours(text.Render("\xE2\x9D\xA4\xEF\xB8\x8E", style)).size(), 1u);
+    }
     // A fading text fades its emoji too, which keep their colours.
     style.color.a = 100;
     const auto faded = text.Render("Lotte " + kUnicorn, style);
