@@ -69,7 +69,11 @@ void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerSc
             {std::to_string(score.questionsAnsweredCorrect), std::to_string(score.questionsAnswered)}));
     if (imagePlayerAvatar) imagePlayerAvatar->SetSprite(player.playerImage);
     if (textPlayerName)
-        textPlayerName->SetText(LocalizeTextFormatted::Format(text("component_practice_endgame_avatar_title"), {player.name}));
+        // "Well done" for a run without one right answer would ring false.
+        textPlayerName->SetText(LocalizeTextFormatted::Format(
+            text(score.questionsAnsweredCorrect > 0 ? "component_practice_endgame_avatar_title"
+                                                    : "component_practice_endgame_avatar_title_none"),
+            {player.name}));
     if (textPlayerScore) textPlayerScore->SetText(std::to_string(player.totalScore) + text("points_abbreviation"));
 
     if (panelAchievements) TransformExtensions::ClearChildren(panelAchievements->transform());

@@ -58,6 +58,11 @@ Button& PanelLook::Button(GameObject& parent, const std::string& name, const std
         image->SetShadow({0, 0}, Color::Clear());
     }
     if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
+        // White on yellow is too pale for a child to read: dark ink there.
+        if (look == "yellow") {
+            label->SetColor(P::Ink);
+            label->SetShadow({0, 2}, Color::White().WithAlpha(0.45f));
+        }
         label->gameObject().AddComponent<LocalizeText>().parameterName = textKey;
         FillNow(*label, textKey);
         W::Rect(label->gameObject()).Stretch(24, 0, 24, 10);

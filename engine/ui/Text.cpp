@@ -92,16 +92,18 @@ glm::vec2 Text::PreferredSize(float wrapWidth) const {
 bool Text::Fits(int pixelSize, const RectF& rect) const {
     auto& tr = TextRenderer::Shared();
     const TextStyle style = StyleAt(pixelSize);
-    const TextMetrics m = tr.Measure(text_, style, wrap_ ? static_cast<int>(rect.w) : 0);
+    // The same whole-pixel line width that drawing wraps at.
+    const int wrapPx = std::max(1, static_cast<int>(rect.w));
+    const TextMetrics m = tr.Measure(text_, style, wrap_ ? wrapPx : 0);
     if (static_cast<float>(m.width) > rect.w + 0.5f || static_cast<float>(m.height) > rect.h + 0.5f) return false;
     if (!wrap_) return true;
     // Wrapping cuts a word that is wider than the line; a long Dutch word shrinks the text instead.
+    // (Measured against the wrap width itself: a word a fraction of a pixel wider is cut as well.)
     std::size_t start = 0;
     while (start < text_.size()) {
         std::size_t end = text_.find_first_of(" \n", start);
         if (end == std::string::npos) end = text_.size();
-        if (end > start && static_cast<float>(tr.Measure(std::string_view(text_).substr(start, end - start), style).width) >
-                               rect.w + 0.5f)
+        if (end > start && tr.Measure(std::string_view(text_).substr(start, end - start), style).width > wrapPx)
             return false;
         start = end + 1;
     }

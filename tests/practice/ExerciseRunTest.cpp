@@ -131,6 +131,7 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
         if (d) d->spriteDisabled = engine::Sprite::Solid("medal_" + std::to_string(d->id) + "_off", 4, 4, 90, 90, 90);
     PlayRun([](int) { return false; });
     EXPECT_EQ(End()->textTitle->text(), "Je had 0 van de 10 vragen juist!");
+    EXPECT_EQ(End()->textPlayerName->text(), "Goed geprobeerd, Lotte!");  // no "well done" without one right
     EXPECT_EQ(End()->textPlayerScore->text(), "10ptn");
     EXPECT_EQ(Stored("totalScore", lotte->id), 10);
     EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 2);
