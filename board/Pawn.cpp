@@ -123,6 +123,8 @@ void Pawn::Move(Tile& tile) {
             break;
         }
     MyPath path = chosen ? *chosen : MyPath(std::vector<Tile*>{&tile});
+    if (!canvasGame) canvasGame = FindObjectOfType<CanvasGame>(true);
+    if (canvasGame) canvasGame->PrepareQuestion(questionType);
     moving_ = true;
     move_ = StartTask(MoveAsync(std::move(path), kHopSeconds, questionType));
 }

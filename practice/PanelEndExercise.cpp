@@ -3,6 +3,7 @@
 #include <string>
 
 #include "achievements/Achievement.h"
+#include "board/panels/PanelPause.h"
 #include "core/AchievementTable.h"
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
@@ -62,6 +63,8 @@ void PanelEndExercise::SetShown(bool shown) {
 
 void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerScore& score) {
     DataManager* data = Data();
+    // The run is over: pausing it would mean nothing.
+    if (auto* pause = FindObjectOfType<PanelPause>()) pause->SetOffered(false);
     const auto text = [&](const char* key) { return data ? data->translation.GetParameterValue(key) : std::string(); };
     if (textTitle)
         textTitle->SetText(LocalizeTextFormatted::Format(

@@ -152,10 +152,7 @@ int Text::CharacterIndexAt(float screenX) const {
     return count;
 }
 
-void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
-    const Color tint = DrawColor(ctx.alpha);
-    const int px = FittedPixelSize(ctx.rect, ctx.scale);
-    const int wrapPx = wrap_ ? std::max(1, static_cast<int>(ctx.rect.w)) : 0;
+void Text::RenderAt(int px, int wrapPx) {
     const HAlign align = HorizontalOf(alignment_);
     if (text_.empty()) {
         rendered_.reset();
@@ -170,6 +167,21 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
         renderedFont_ = font_;
         renderedAlign_ = align;
     }
+}
+
+void Text::Prepare() {
+    const auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    const RectF rect = rt->ScreenRect();
+    if (rect.w <= 0 || rect.h <= 0) return;
+    RenderAt(FittedPixelSize(rect, rt->LocalToScreen().scale.x), wrap_ ? std::max(1, static_cast<int>(rect.w)) : 0);
+}
+
+void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
+    const Color tint = DrawColor(ctx.alpha);
+    const int px = FittedPixelSize(ctx.rect, ctx.scale);
+    const int wrapPx = wrap_ ? std::max(1, static_cast<int>(ctx.rect.w)) : 0;
+    RenderAt(px, wrapPx);
     const glm::vec2 f = AlignmentFactors(alignment_);
     const float w = rendered_ ? static_cast<float>(rendered_->width) : 0.0f;
     const float h = rendered_ ? static_cast<float>(rendered_->height)

@@ -86,6 +86,9 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     EXPECT_EQ(end->textTitle->text(), "Je had 10 van de 10 vragen juist!");
     EXPECT_EQ(end->textPlayerName->text(), "Goed gedaan, Lotte!");
     EXPECT_EQ(end->textPlayerScore->text(), "10ptn");
+    const auto* pause = engine::Object::FindObjectOfType<PanelPause>();
+    ASSERT_TRUE(pause && pause->buttonPause);
+    EXPECT_FALSE(pause->buttonPause->gameObject().activeInHierarchy());  // the run is over
     // The medals of this run, each titled as a first grader knows it.
     ASSERT_TRUE(score->achievementsNew);
     const auto items = end->Items();
