@@ -35,15 +35,21 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 "$prefix/bin/verapolo" --version
+# A clean environment as a family's session has, but a sanitizer build keeps its options
+# (the suppressions of system libraries' own caches, for one).
+fresh=(env -i HOME="$work/home" PATH=/usr/bin:/bin)
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS; do
+  [ -z "${!name:-}" ] || fresh+=("$name=${!name}")
+done
 # The camera module loads from the installed layout: the printable board is drawn by it.
-if ! env -i HOME="$work/home" PATH=/usr/bin:/bin "$prefix/bin/verapolo" --print-board "$work/board.png" \
+if ! "${fresh[@]}" "$prefix/bin/verapolo" --print-board "$work/board.png" \
      >"$work/print.out" 2>"$work/print.err" || [ ! -s "$work/board.png" ]; then
   echo "check-install: the installed program could not use its camera module" >&2
   cat "$work/print.err" >&2
   exit 1
 fi
 # The program answers one line per command; the keys go on until the focus is on the start button.
-coproc app { env -i HOME="$work/home" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy "$prefix/bin/verapolo" --automation 2>"$work/stderr"; }
+coproc app { "${fresh[@]}" SDL_VIDEODRIVER=dummy "$prefix/bin/verapolo" --automation 2>"$work/stderr"; }
 answers=""
 ask() { echo "$1" >&"${app[1]}"; local line; IFS= read -r -t 120 line <&"${app[0]}" || line='{"ok":false}'; answers+="$line"$'\n'; REPLY="$line"; }
 ask '{"cmd":"waitfor","path":"Canvas/Content/Start/ButtonStart","timeout":300}'
