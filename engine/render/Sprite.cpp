@@ -59,6 +59,8 @@ Registry& Live() {
     static Registry* registry = new Registry; // outlives pictures destroyed at exit
     return *registry;
 }
+// Pictures holding pixels decoded from their files (successfully).
+std::atomic<std::size_t> filePixelsHeld{0};
 void Register(const Sprite* sprite) {
     auto& r = Live();
     std::lock_guard lock(r.mutex);
@@ -78,6 +80,7 @@ Sprite::Sprite(std::string spriteName, int w, int h, std::filesystem::path sourc
 }
 
 Sprite::~Sprite() {
+    if (!source_.empty() && decoded_.load(std::memory_order_relaxed) && !decodeFailed_) --filePixelsHeld;
     auto& r = Live();
     std::lock_guard lock(r.mutex);
     r.live.erase(this);
@@ -97,6 +100,7 @@ void Sprite::EnsurePixels() const {
     PictureFile::Decoded picture = PictureFile::Read(source_);
     if (picture.error.empty() && picture.width == width && picture.height == height) {
         pixels_ = std::move(picture.rgba);
+        ++filePixelsHeld;
     } else {
         // Transparent rather than torn; said once, not on every decode.
         if (!decodeFailed_)
@@ -111,6 +115,7 @@ void Sprite::EnsurePixels() const {
 std::uint8_t* Sprite::MutablePixels() {
     EnsurePixels();
     std::lock_guard lock(pixelMutex_);
+    if (!source_.empty() && !decodeFailed_) --filePixelsHeld;
     source_.clear(); // changed: the file no longer holds this picture
     return pixels_.data();
 }
@@ -125,8 +130,20 @@ bool Sprite::ReleasePixels() const {
     if (source_.empty() || !decoded_.load(std::memory_order_relaxed) || decodeFailed_) return false;
     decoded_.store(false, std::memory_order_release);
     std::vector<std::uint8_t>().swap(pixels_);
+    --filePixelsHeld;
     return true;
 }
+
+bool Sprite::ReleasePixelsIfUnread() const {
+    const std::uint64_t reads = reads_.load(std::memory_order_relaxed);
+    if (reads != readsSeen_) {
+        readsSeen_ = reads;
+        return false;
+    }
+    return ReleasePixels();
+}
+
+std::size_t Sprite::FilePixelsHeld() { return filePixelsHeld.load(); }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::string spriteName) {
     if (int w = 0, h = 0; PngSize(file, w, h)) {

@@ -61,6 +61,7 @@ public:
     // WARNING: the pointer stays valid until ReleasePixels (main thread only).
     const std::uint8_t* Pixels() const {
         EnsurePixels();
+        reads_.fetch_add(1, std::memory_order_relaxed);
         return pixels_.data();
     }
     std::uint8_t* MutablePixels();
@@ -72,6 +73,12 @@ public:
     // Frees the decoded pixels of a picture that follows its file; true when
     // something was freed. Pictures made in code keep theirs.
     bool ReleasePixels() const;
+    // ReleasePixels when nothing read the pixels since the previous call (a
+    // renderer calls it once a frame: what it drew from is already its texture).
+    bool ReleasePixelsIfUnread() const;
+    // How many pictures hold pixels decoded from their files now (a renderer
+    // skips its tidying pass when none do).
+    static std::size_t FilePixelsHeld();
 
     // Every picture alive, for renderers that tidy their data (main thread;
     // fn must not make or destroy pictures).
@@ -106,6 +113,8 @@ private:
     std::filesystem::path source_; // empty: made in code or changed
     mutable std::atomic<bool> decoded_{true};
     mutable bool decodeFailed_ = false;
+    mutable std::atomic<std::uint64_t> reads_{0};
+    mutable std::uint64_t readsSeen_ = 0;
     mutable std::mutex pixelMutex_; // after mutex_ when both are held
     mutable std::mutex mutex_;
     struct CachedRegion {

@@ -1,12 +1,15 @@
 // A picture read from a PNG is decoded when first drawn, and a still screen
 // hands back what it no longer needs: the decoded pixels of what it shows and
-// everything of pictures it stopped showing.
+// everything of pictures it stopped showing. While frames run, all pictures
+// share one texture budget, decoded pixels go once drawn from, and a new
+// scene frees what only the one before it used.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/SceneManager.h"
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +39,26 @@ protected:
         return file;
     }
 
+    // A 16×16 picture whose halves differ per index, so each texture is 1 KiB and a mix-up shows.
+    SpritePtr Numbered(int i) {
+        const Color left{static_cast<std::uint8_t>(10 * i), 200, 30}, right{30, static_cast<std::uint8_t>(5 * i), 220};
+        auto sprite = Sprite::Load(Write("n" + std::to_string(i) + ".png", 16, 16, left, right), "n" + std::to_string(i));
+        EXPECT_NE(sprite, nullptr);
+        return sprite;
+    }
+    // One frame drawing the pictures side by side at their own size (each from its own texture).
+    static void Frame(SdlRenderer& renderer, const std::vector<SpritePtr>& pictures) {
+        renderer.BeginFrame(Color::Black());
+        float x = 0;
+        for (const auto& p : pictures) {
+            renderer.DrawSprite(*p, RectF{x, 0, 16, 16});
+            x += 16;
+        }
+        renderer.EndFrame();
+    }
+    static bool Kept(const SpritePtr& p) { return p->GetRendererData() != nullptr; }
+
+    static constexpr std::size_t kTexture = 16 * 16 * 4;
     std::filesystem::path dir;
 };
 
@@ -114,4 +137,84 @@ TEST_F(LazySpriteTest, AStillScreenKeepsTheTexturesItShowsAndFreesTheRest) {
     renderer->EndFrame();
     const PixelImage image = renderer->ReadPixels();
     EXPECT_EQ(image.At(32, 16), kBlue);
+}
+
+TEST_F(LazySpriteTest, AllPicturesShareOneBudgetAndTheLeastRecentlyDrawnGoFirst) {
+    auto renderer = SdlRenderer::CreateOffscreen(128, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(3 * kTexture);
+    std::vector<SpritePtr> p;
+    for (int i = 0; i < 40; ++i) p.push_back(Numbered(i));
+
+    // A long run of pictures, one a frame: never more than the budget, and no
+    // decoded pixels kept beside a texture once the frame after has passed.
+    for (int i = 0; i < 40; ++i) {
+        Frame(*renderer, {p[i]});
+        EXPECT_LE(SdlSpriteTextures::BytesFor(renderer->Serial()), 3 * kTexture) << "after picture " << i;
+        if (i > 0) {
+            EXPECT_FALSE(p[i - 1]->HasPixels()) << "picture " << i - 1;
+        }
+    }
+    EXPECT_TRUE(Kept(p[39]) && Kept(p[38]) && Kept(p[37]));
+    EXPECT_FALSE(Kept(p[36]));
+
+    // Drawn again, the oldest kept one goes next, not the one just drawn again.
+    Frame(*renderer, {p[37]});
+    Frame(*renderer, {p[0]});
+    EXPECT_TRUE(Kept(p[37]) && Kept(p[39]) && Kept(p[0]));
+    EXPECT_FALSE(Kept(p[38]));
+
+    // One frame showing more than the budget keeps all it drew.
+    Frame(*renderer, {p[1], p[2], p[3], p[4], p[5]});
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Kept(p[i])) << "picture " << i;
+    EXPECT_FALSE(Kept(p[0]) || Kept(p[37]) || Kept(p[39]));
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 5 * kTexture);
+    p.clear(); // freeing pictures gives their bytes back
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 0u);
+}
+
+TEST_F(LazySpriteTest, AnEvictedPictureIsMadeAgainWhenDrawnAndLooksTheSame) {
+    auto renderer = SdlRenderer::CreateOffscreen(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(kTexture);
+    const auto first = Numbered(7), other = Numbered(8);
+    // Stretched and tinted too: the software renderer draws that from a prepared copy.
+    auto draw = [&](const SpritePtr& p) {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawSprite(*p, RectF{0, 0, 16, 8});
+        renderer->DrawSprite(*p, RectF{0, 8, 11, 8}, Color{255, 128, 64, 200});
+        renderer->EndFrame();
+    };
+    draw(first);
+    const PixelImage before = renderer->ReadPixels();
+    draw(other);
+    draw(other);
+    ASSERT_FALSE(Kept(first));
+    ASSERT_FALSE(first->HasPixels());
+
+    draw(first);
+    const PixelImage after = renderer->ReadPixels();
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
+TEST_F(LazySpriteTest, ANewSceneFreesWhatOnlyTheSceneBeforeUsed) {
+    SceneManager::RegisterScene("Before", [] {});
+    SceneManager::RegisterScene("After", [] {});
+    auto renderer = SdlRenderer::CreateOffscreen(64, 16);
+    ASSERT_NE(renderer, nullptr);
+    const auto left = Numbered(1), shared = Numbered(2), late = Numbered(3), fresh = Numbered(4);
+    Frame(*renderer, {left, shared, late});
+
+    ASSERT_TRUE(SceneManager::LoadScene("After"));
+    SceneManager::ApplyPendingLoad();
+    // The new scene shows one picture at once and the shared one a frame later.
+    Frame(*renderer, {fresh});
+    Frame(*renderer, {fresh, shared});
+    EXPECT_TRUE(Kept(left)); // its first frames are not all drawn yet
+    Frame(*renderer, {fresh, shared});
+
+    EXPECT_FALSE(Kept(left) || Kept(late));
+    EXPECT_TRUE(Kept(fresh) && Kept(shared));
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 2 * kTexture);
+    SceneManager::Reset();
 }
