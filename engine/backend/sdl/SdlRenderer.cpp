@@ -426,7 +426,8 @@ void SdlRenderer::Present() {
         malloc_trim(0); // freed pictures go back to the system, not only to the heap
 #endif
         Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures and " +
-                  std::to_string(freed.pictures) + " decoded pictures of the one before");
+                  std::to_string(freed.pictures) + " decoded pictures of the one before; its textures take " +
+                  std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
     }
     SdlSpriteTextures::EndFrame(Serial(), frames_, textureBudget_);
 }
