@@ -22,6 +22,10 @@ public:
     // The line's coverage: width×height bytes, 0 (no ink) to 255, rows top to
     // bottom. False when the line cannot be drawn.
     virtual bool LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) = 0;
+    // The fallback files opened at this face's size so far, in the order they
+    // were opened: a fallback is opened the first time a line needs a
+    // character the face lacks.
+    virtual std::vector<std::filesystem::path> OpenedFallbacks() const = 0;
 
     // Opens the file at a size in pixels; bold is made from the regular face
     // when the file is not a bold one. Characters the face lacks (other

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -60,6 +61,25 @@ bool StrongLeftToRight(Uint32 cp) {
            (cp >= 0x3040 && cp < 0xA000) || (cp >= 0xAC00 && cp < 0xD7B0);
 }
 
+// Which file has a character: read from one copy of each file, opened the
+// first time it is asked and kept for every size (faces of a file share its
+// character map).
+std::mutex lookupMutex;
+std::map<std::filesystem::path, TTF_Font*>& Lookups() {
+    static auto* lookups = new std::map<std::filesystem::path, TTF_Font*>(); // kept while SDL_ttf runs
+    return *lookups;
+}
+
+bool FileHas(const std::filesystem::path& file, Uint32 cp) {
+    std::lock_guard lock(lookupMutex);
+    auto [it, added] = Lookups().try_emplace(file, nullptr);
+    if (added) {
+        it->second = TTF_OpenFont(file.string().c_str(), 12);
+        if (!it->second) Log::Error("TextRenderer: cannot open " + file.string() + ": " + TTF_GetError());
+    }
+    return it->second && TTF_GlyphIsProvided32(it->second, cp);
+}
+
 void SetDirection(TTF_Font* font, const char* script) {
     TTF_SetFontDirection(font, script ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, script ? script : "Latn");
@@ -75,23 +95,53 @@ std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file, int 
         return nullptr;
     }
     if (bold && file.filename().string().find("Bold") == std::string::npos) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    std::vector<TTF_Font*> faces;
-    for (const auto& fallback : fallbacks) {
-        if (fallback.empty() || fallback == file) continue;
-        if (TTF_Font* face = TTF_OpenFont(fallback.string().c_str(), size))
-            faces.push_back(face);
-        else
-            Log::Error("TextRenderer: cannot open " + fallback.string() + ": " + TTF_GetError());
-    }
-    return std::make_unique<SdlFontFace>(font, std::move(faces));
+    std::vector<std::filesystem::path> others;
+    for (const auto& fallback : fallbacks)
+        if (!fallback.empty() && fallback != file) others.push_back(fallback);
+    return std::make_unique<SdlFontFace>(font, size, others);
+}
+
+SdlFontFace::SdlFontFace(TTF_Font* font, int size, const std::vector<std::filesystem::path>& fallbacks)
+    : font_(font), size_(size) {
+    for (const auto& file : fallbacks) fallbacks_.push_back({file});
 }
 
 SdlFontFace::~SdlFontFace() {
     TTF_CloseFont(font_);
-    for (TTF_Font* face : fallbacks_) TTF_CloseFont(face);
+    for (const Fallback& fallback : fallbacks_)
+        if (fallback.font) TTF_CloseFont(fallback.font);
 }
 
-std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) const {
+std::vector<std::filesystem::path> SdlFontFace::LookedUpFiles() {
+    std::lock_guard lock(lookupMutex);
+    std::vector<std::filesystem::path> files;
+    for (const auto& [file, font] : Lookups()) files.push_back(file);
+    return files;
+}
+
+TTF_Font* SdlFontFace::FallbackFor(std::uint32_t cp) {
+    if (auto it = chosen_.find(cp); it != chosen_.end()) return it->second;
+    TTF_Font* face = nullptr;
+    for (Fallback& fallback : fallbacks_) {
+        if (!FileHas(fallback.file, cp)) continue;
+        if (!fallback.tried) {
+            fallback.tried = true;
+            fallback.font = TTF_OpenFont(fallback.file.string().c_str(), size_);
+            if (fallback.font)
+                opened_.push_back(fallback.file);
+            else
+                Log::Error("TextRenderer: cannot open " + fallback.file.string() + ": " + TTF_GetError());
+        }
+        if (fallback.font) {
+            face = fallback.font;
+            break;
+        }
+    }
+    chosen_[cp] = face;
+    return face;
+}
+
+std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) {
     std::vector<Run> runs;
     bool rightToLeft = false, leftToRight = false; // the strong letters the line has
     for (std::size_t i = 0; i < utf8.size();) {
@@ -99,12 +149,7 @@ std::vector<SdlFontFace::Run> SdlFontFace::Runs(const std::string& utf8) const {
         const Uint32 cp = Decode(utf8, i, length);
         TTF_Font* face = font_;
         if (!TTF_GlyphIsProvided32(font_, cp)) {
-            face = nullptr;
-            for (TTF_Font* fallback : fallbacks_)
-                if (TTF_GlyphIsProvided32(fallback, cp)) {
-                    face = fallback;
-                    break;
-                }
+            face = FallbackFor(cp);
             // No face has it: shaping marks draw nothing; anything else shows as the face's box.
             if (!face && !Invisible(cp)) face = font_;
         }

@@ -7,7 +7,12 @@
 // (HarfBuzz, through SDL_ttf); a line with only such words (a name, maybe
 // with an emoji) is laid out from the right, its runs in reverse order, and
 // any other line left to right with the names in it in their own order.
+// A fallback face is opened at the face's size only when a line first needs
+// it; which file has a character is read once per file for every size.
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FontFace.h"
@@ -18,8 +23,7 @@ namespace engine {
 
 class SdlFontFace final : public FontFace {
 public:
-    explicit SdlFontFace(TTF_Font* font, std::vector<TTF_Font*> fallbacks = {})
-        : font_(font), fallbacks_(std::move(fallbacks)) {}
+    SdlFontFace(TTF_Font* font, int size, const std::vector<std::filesystem::path>& fallbacks);
     ~SdlFontFace() override;
     SdlFontFace(const SdlFontFace&) = delete;
     SdlFontFace& operator=(const SdlFontFace&) = delete;
@@ -27,6 +31,9 @@ public:
     int LineWidth(const std::string& utf8) override;
     int LineSkip() override;
     bool LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) override;
+    std::vector<std::filesystem::path> OpenedFallbacks() const override { return opened_; }
+    // The fallback files whose characters were looked up so far (by any face, at any size).
+    static std::vector<std::filesystem::path> LookedUpFiles();
 
 private:
     struct Run {
@@ -34,13 +41,23 @@ private:
         TTF_Font* font;
         const char* script = nullptr; // a right-to-left script ("Hebr", "Arab"); null: left to right
     };
+    struct Fallback {
+        std::filesystem::path file;
+        TTF_Font* font = nullptr;
+        bool tried = false; // opened at this size, or failed to
+    };
     // The line split by the face its characters come from and by direction, in the order they are shown.
-    std::vector<Run> Runs(const std::string& utf8) const;
+    std::vector<Run> Runs(const std::string& utf8);
+    // The first fallback face with the character (opened now if need be); null when none has it.
+    TTF_Font* FallbackFor(std::uint32_t cp);
     static int RunWidth(const Run& run);
     static bool Coverage(const Run& run, int& width, int& height, std::vector<std::uint8_t>& coverage);
 
     TTF_Font* font_;
-    std::vector<TTF_Font*> fallbacks_;
+    int size_;
+    std::vector<Fallback> fallbacks_;
+    std::vector<std::filesystem::path> opened_;
+    std::unordered_map<std::uint32_t, TTF_Font*> chosen_; // the character's fallback face, null for none
 };
 
 } // namespace engine

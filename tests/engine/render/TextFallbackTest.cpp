@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/backend/sdl/SdlFontFace.h"
 #include "engine/render/TextRenderer.h"
 
 using namespace engine;
@@ -75,6 +76,28 @@ TEST(TextFallback, OtherScriptsAreDrawnAndRightToLeftNamesKeepTheirOrder) {
     const auto line = text.Render("\xD7\x90\xD7\x91, jij bent aan de beurt!", style);
     ASSERT_TRUE(line);
     EXPECT_LT(Distance(line, 0, word), Distance(line, line->width - word->width, word));
+}
+
+TEST(TextFallback, FallbackFacesOpenOnlyWhenALineNeedsThem) {
+    auto& text = TextRenderer::Shared();
+    const auto fallbacks = text.FallbackFiles();
+    const auto hebrew = std::find_if(fallbacks.begin(), fallbacks.end(), [](const std::filesystem::path& file) {
+        return file.filename().string().find("Hebrew") != std::string::npos;
+    });
+    if (hebrew == fallbacks.end()) GTEST_SKIP() << "no Noto faces installed (fonts-noto-core)";
+    auto face = FontFace::Open(text.FontFile("body", false), 37, false, fallbacks);
+    ASSERT_NE(face, nullptr);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> ink;
+    // Dutch with its accents is all in the body face: no fallback file is opened or even looked into.
+    const auto lookedUp = SdlFontFace::LookedUpFiles();
+    EXPECT_GT(face->LineWidth("Zo\xC3\xAB en Lotte spelen!"), 0);
+    EXPECT_TRUE(face->LineCoverage("Zo\xC3\xAB en Lotte spelen!", w, h, ink));
+    EXPECT_TRUE(face->OpenedFallbacks().empty());
+    EXPECT_EQ(SdlFontFace::LookedUpFiles(), lookedUp);
+    // A Hebrew name opens the Hebrew face alone at this size, once.
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->LineCoverage("\xD7\xA9\xD7\xA8\xD7\x94", w, h, ink));
+    EXPECT_EQ(face->OpenedFallbacks(), std::vector<std::filesystem::path>{*hebrew});
 }
 
 } // namespace
