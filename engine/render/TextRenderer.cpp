@@ -232,11 +232,34 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
             return it->second->second;
         }
     }
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels = Rasterise(utf8, style, wrapWidthPx, align, width, height);
+    if (pixels.empty()) return nullptr;
+    // Its pixels may go once a renderer has drawn from them: the text is drawn again when needed.
+    auto sprite = Sprite::Remakeable(std::string(utf8), width, height, std::move(pixels),
+                                     [this, text = std::string(utf8), style, wrapWidthPx, align] {
+                                         int w = 0, h = 0;
+                                         return Rasterise(text, style, wrapWidthPx, align, w, h);
+                                     });
+    std::lock_guard lock(mutex_);
+    lru_.emplace_front(key, sprite);
+    cache_[key] = lru_.begin();
+    while (cache_.size() > capacity_) {
+        cache_.erase(lru_.back().first);
+        lru_.pop_back();
+    }
+    return sprite;
+}
+
+std::vector<std::uint8_t> TextRenderer::Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx,
+                                                  HAlign align, int& width, int& height) {
     FontFace* font = Font(style);
-    if (!font) return nullptr;
+    if (!font) return {};
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     const TextMetrics m = Measure(utf8, style, wrapWidthPx);
-    if (m.width <= 0 || m.height <= 0) return nullptr;
+    if (m.width <= 0 || m.height <= 0) return {};
+    width = m.width;
+    height = m.height;
 
     std::lock_guard lock(mutex_);
     std::vector<std::uint8_t> target(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4, 0);
@@ -270,14 +293,7 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
             }
         }
     }
-    auto sprite = std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target));
-    lru_.emplace_front(key, sprite);
-    cache_[key] = lru_.begin();
-    while (cache_.size() > capacity_) {
-        cache_.erase(lru_.back().first);
-        lru_.pop_back();
-    }
-    return sprite;
+    return target;
 }
 
 std::size_t TextRenderer::CacheSize() const {

@@ -80,6 +80,9 @@ public:
 
 private:
     FontFace* Font(const TextStyle& style);
+    // The text's pixels (empty when there is nothing to draw) and their size.
+    std::vector<std::uint8_t> Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align,
+                                        int& width, int& height);
     std::filesystem::path FindFontFile(const std::string& role, bool bold) const;
 
     mutable std::mutex mutex_;

@@ -218,3 +218,36 @@ TEST_F(LazySpriteTest, ANewSceneFreesWhatOnlyTheSceneBeforeUsed) {
     EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 2 * kTexture);
     SceneManager::Reset();
 }
+
+TEST_F(LazySpriteTest, APictureMadeInCodeThatCanBeMadeAgainIsKeptOnlyAsItsTextureAndMadeAgainAlike) {
+    auto renderer = SdlRenderer::CreateOffscreen(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(0); // nothing is kept past the frame that drew it
+    auto pattern = [](int size) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 7);
+        return rgba;
+    };
+    int made = 0;
+    auto picture = Sprite::Remakeable("made", 16, 16, pattern(16), [&] { ++made; return pattern(16); });
+    const auto other = Numbered(1);
+
+    Frame(*renderer, {picture});
+    const PixelImage first = renderer->ReadPixels();
+    Frame(*renderer, {other});
+    EXPECT_FALSE(picture->HasPixels()); // handed back, not kept beside a texture
+    EXPECT_FALSE(Kept(picture));
+    EXPECT_EQ(made, 0);
+
+    Frame(*renderer, {picture});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(renderer->ReadPixels().pixels, first.pixels);
+
+    // Made again at another size: transparent rather than torn.
+    auto shrinking = Sprite::Remakeable("shrinking", 16, 16, pattern(16), [&] { return pattern(8); });
+    EXPECT_TRUE(shrinking->ReleasePixels());
+    EXPECT_EQ(shrinking->PixelAt(3, 3).a, 0);
+    // Changed in memory, it keeps its pixels.
+    picture->MutablePixels()[0] = 1;
+    EXPECT_FALSE(picture->ReleasePixels());
+}
