@@ -17,6 +17,7 @@
 #include "app/StartUpChecks.h"
 #include "ar/ARCamera.h"
 #include "core/GameSettings.h"
+#include "core/SceneNames.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/backend/null/NullPlatform.h"
 #include "engine/backend/sdl/SdlPlatform.h"
@@ -31,6 +32,7 @@
 #include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
+#include "shell/StartUpPreload.h"
 #include "core/TextSizeSetting.h"
 #include "store/DBManager.h"
 #include "widgets/ArtPalette.h"
@@ -133,10 +135,16 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
             engine::Log::Error("Settings: renderer \"" + choice->substr(0, 40) +
                                "\" is not auto, software or opengl; the renderer is chosen as for auto");
     }
+    // The database is prepared on a worker while the window opens; the rest of
+    // the managers come after the first picture, which they would delay.
+    const bool startUp = scene == SceneNames::BIGBANG;
+    if (startUp) GameManagers::BeginStore();
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;
     }
+    // The first player load and the menu's pictures then run on the workers while the first scenes are made.
+    if (startUp) StartUpPreload::Begin(GameManagers::Build(), true);
     StartBot(cl);
     engine::SceneManager::LoadScene(scene);
     const int code = platform.Run();

@@ -1,5 +1,7 @@
 #include "menus/CanvasMainMenu.h"
 
+#include <utility>
+
 #include "core/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -29,8 +31,16 @@ void CanvasMainMenu::Update() {
 }
 
 engine::Task CanvasMainMenu::LoadDataWhenIdle() {
-    // Every visit reloads the players, once the store is idle: a job still
-    // running would deliver into the list being rebuilt.
+    // Straight from the start screen's complete load, the roster already shows
+    // those players: reading them again would only build it twice.
+    if (DataManager* data = Manager(); data && std::exchange(data->playersFreshForMainMenu, false)) {
+        engine::Log::Info("CanvasMainMenu : showing the players the start screen loaded");
+        dataRequested_ = true;
+        if (animator) animator->SetTrigger("Show");
+        co_return;
+    }
+    // Every other visit reloads the players, once the store is idle: a job
+    // still running would deliver into the list being rebuilt.
     for (;;) {
         DataManager* data = Manager();
         if (!data || !data->dbManager) co_return;

@@ -4,7 +4,9 @@
 // in DataManager.gameMode and opening "Menu". Before its first frame it sets
 // the purpose to none, waits until the store runs no job (and its set-up is
 // over, so the scene also works when it is opened right after "BigBang"),
-// then reloads every player and plays the menu's entrance.
+// then reloads every player and plays the menu's entrance. Opened by the start
+// screen right after its complete load (DataManager.playersFreshForMainMenu),
+// it plays the entrance at once and keeps the players it was given.
 #include "core/GameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,7 +34,7 @@ public:
     void OnButtonScoreClick();
     void OnButtonSettingsClick();
 
-    // The players were asked for (the wait for the store is over).
+    // The players were asked for, or handed over loaded (the wait for the store is over).
     bool IsDataRequested() const { return dataRequested_; }
 
 private:

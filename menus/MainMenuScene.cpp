@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -154,6 +155,12 @@ PanelPlayerRoster& BuildRoster(GameObject& parent) {
 }
 
 } // namespace
+
+std::vector<std::string> MainMenuPictureNames() {
+    std::vector<std::string> names{"sprite_menu_background", "sprite_app_icon", "sprite_icon_help", "sprite_icon_info"};
+    for (const Purpose& purpose : kPurposes) names.emplace_back(purpose.icon);
+    return names;
+}
 
 void BuildMainMenuScene() {
     const MenuLook::Screen screen = MenuLook::MakeScreen();

@@ -8,6 +8,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "core/Translation.h"
+#include "shell/StartUpPreload.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
 #include "widgets/PanelHelp.h"
@@ -46,6 +47,12 @@ engine::Task CanvasStart::LoadWhenIdle() {
     }
     // The database set-up counts as a running job until the file is ready.
     co_await engine::WaitUntil{[db] { return db->threadCounter.load() <= 0; }};
+    // The launch's first load may have arrived while this screen waited, or before it existed.
+    if (loadHandled_) co_return;
+    if (auto* preload = data->GetComponent<StartUpPreload>(); preload && preload->Take()) {
+        OnPlayersFullyLoadedDone();
+        co_return;
+    }
     if (db->setupState == DBManager::SetupState::Failed) {
         // No player can load from a database that is not there; the screen must not wait for ever.
         engine::Log::Error("CanvasStart: the database could not be prepared (" + db->setupError +
@@ -59,8 +66,11 @@ engine::Task CanvasStart::LoadWhenIdle() {
 void CanvasStart::OnPlayersFullyLoadedDone() {
     DataManager* data = Manager();
     if (leaving_ || !data) return;
+    loadHandled_ = true;
+    // A preload that finished while this screen listened is used up here, not kept for a later visit.
+    if (auto* preload = data->GetComponent<StartUpPreload>()) preload->Take();
     if (TellStartProblems()) return;
-    if (!data->playersAll.empty() && OnButtonStart()) return;
+    if (!data->playersAll.empty() && OpenMainMenu(true)) return;
     Reveal();
 }
 
@@ -90,7 +100,7 @@ void CanvasStart::TellNext() {
     if (!data || !panelMessage) return;
     if (toTell_.empty()) {
         // Stored players still go on to the main menu, after the family read it all.
-        if (!data->playersAll.empty()) OnButtonStart();
+        if (!data->playersAll.empty()) OpenMainMenu(true);
         return;
     }
     auto [title, message] = std::move(toTell_.front());
@@ -102,7 +112,9 @@ void CanvasStart::OnButtonInfo() {
     if (panelHelp) panelHelp->Show();
 }
 
-bool CanvasStart::OnButtonStart() {
+bool CanvasStart::OnButtonStart() { return OpenMainMenu(false); }
+
+bool CanvasStart::OpenMainMenu(bool freshLoad) {
     if (leaving_) return true;
     if (!engine::SceneManager::HasScene(SceneNames::MAINMENU)) {
         engine::Log::Error("CanvasStart: there is no \"MainMenu\" scene in this build; the start screen stays");
@@ -112,6 +124,7 @@ bool CanvasStart::OnButtonStart() {
     DataManager* data = Manager();
     if (!data) return false;
     leaving_ = true;
+    data->playersFreshForMainMenu = freshLoad;
     data->LoadScene(SceneNames::MAINMENU);
     return true;
 }

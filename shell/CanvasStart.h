@@ -1,6 +1,6 @@
 #pragma once
 // The start screen ("Login"): waits until no database job runs, loads every
-// player, then opens the main menu when there is at least one. A new family
+// player (or takes the launch's preload, StartUpPreload), then opens the main menu when there is at least one. A new family
 // sees the screen itself: a welcome, an information button and a start button
 // that opens the main menu (where the first player is made). When the
 // family's database was unusable and kept aside, or the start found a problem
@@ -48,6 +48,8 @@ private:
     DataManager* Manager();
     engine::Task LoadWhenIdle();
     void Reveal();
+    // Opens the main menu, telling it whether the players were loaded just now (so it need not reload).
+    bool OpenMainMenu(bool freshLoad);
     // Shows what the family must hear about the start, once; true when there was something.
     bool TellStartProblems();
     // The next message to tell, or on when all were read.
@@ -57,5 +59,6 @@ private:
     engine::Subscription loaded_, info_, start_;
     std::vector<std::pair<std::string, std::string>> toTell_;  // title, text
     bool revealed_ = false;
+    bool loadHandled_ = false;
     bool leaving_ = false;
 };

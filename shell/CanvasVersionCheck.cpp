@@ -44,15 +44,20 @@ void CanvasVersionCheck::Start() {
         ShowUpdate();
         return;
     }
-    if (!AddressConfigured()) {
-        engine::Log::Info("VersionCheck: no web-service address is configured (webServiceUrl, "
-                          "VERAPOLO_WEB_SERVICE_URL); the version check is skipped");
+    if (SkippedWithoutAddress()) {
         leaving_ = true;
         data->LoadScene(SceneNames::LOGIN);
         return;
     }
     data->dbManager->DBVersionCheck();
     StartTask(WaitForAnswer());
+}
+
+bool CanvasVersionCheck::SkippedWithoutAddress() {
+    if (AddressConfigured()) return false;
+    engine::Log::Info("VersionCheck: no web-service address is configured (webServiceUrl, "
+                      "VERAPOLO_WEB_SERVICE_URL); the version check is skipped");
+    return true;
 }
 
 void CanvasVersionCheck::OnDestroy() {

@@ -42,6 +42,11 @@ public:
 
     void OnVersionCheck(const std::optional<Version>& version);
 
+    // True, with the gate's one information line, when no web-service address
+    // is configured: there is nothing to ask, and start-up goes straight on to
+    // the start screen without building the gate's screen first.
+    static bool SkippedWithoutAddress();
+
 private:
     DataManager* Manager();
     engine::Task WaitForAnswer();

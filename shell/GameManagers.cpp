@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "core/AchievementCode.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
 #include "shell/AnalyticsDependencies.h"
@@ -75,26 +76,49 @@ engine::GameObject* GameManagers::Find() {
     return data ? &data->gameObject() : nullptr;
 }
 
+engine::GameObject& GameManagers::BeginStore() {
+    if (auto* existing = Find()) return *existing;
+    if (auto* store = engine::Object::FindObjectOfType<DBManager>(true)) return store->gameObject();
+    auto& object = engine::Object::Instantiate([](engine::GameObject* under) -> engine::GameObject& {
+        auto& made = engine::GameObject::Create(kObjectName, under);
+        made.AddComponent<DontDestroyObject>();
+        made.AddComponent<DBManager>();
+        return made;
+    });
+    object.GetComponent<DBManager>()->Setup();
+    return object;
+}
+
+void GameManagers::Complete(engine::GameObject& object, DBManager& store) {
+    auto& data = object.AddComponent<DataManager>();
+    ConfigureDataManager(data);
+    auto& audio = object.AddComponent<AudioManager>();
+    ConfigureAudioManager(audio);
+    auto& achievements = object.AddComponent<AchievementManager>();
+    // The one place the managers learn of each other.
+    store.playerRegistry = &data;
+    data.Wire(store, audio, achievements);
+    achievements.achievementDefinitions = &data.achievementDatas;
+    achievements.dbManager = &store;
+    object.AddComponent<AnalyticsDependencies>();
+    object.AddComponent<PauseGame>();
+    object.AddComponent<QualityManager>();
+}
+
 engine::GameObject& GameManagers::Build(engine::GameObject* parent) {
     if (auto* existing = Find()) return *existing;
+    // The store begun before the window opened gets the rest.
+    if (auto* store = engine::Object::FindObjectOfType<DBManager>(true);
+        store && store->gameObject().name() == kObjectName) {
+        // As one batch, like a made object: each Awake after the whole configuration.
+        engine::World::Get().RunBatch([store] { Complete(store->gameObject(), *store); });
+        return store->gameObject();
+    }
     return engine::Object::Instantiate(
         [](engine::GameObject* under) -> engine::GameObject& {
             auto& object = engine::GameObject::Create(kObjectName, under);
             object.AddComponent<DontDestroyObject>();
-            auto& store = object.AddComponent<DBManager>();
-            auto& data = object.AddComponent<DataManager>();
-            ConfigureDataManager(data);
-            auto& audio = object.AddComponent<AudioManager>();
-            ConfigureAudioManager(audio);
-            auto& achievements = object.AddComponent<AchievementManager>();
-            // The one place the managers learn of each other.
-            store.playerRegistry = &data;
-            data.Wire(store, audio, achievements);
-            achievements.achievementDefinitions = &data.achievementDatas;
-            achievements.dbManager = &store;
-            object.AddComponent<AnalyticsDependencies>();
-            object.AddComponent<PauseGame>();
-            object.AddComponent<QualityManager>();
+            Complete(object, object.AddComponent<DBManager>());
             return object;
         },
         parent);

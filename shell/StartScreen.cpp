@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shell/CoverReveal.h"
 #include "shell/HideWhenFadedOut.h"
 #include "shell/SafeAreaUtility.h"
 #include "shell/VersionNr.h"
@@ -45,6 +46,7 @@ StartScreen::Parts StartScreen::Begin() {
     if (landscape.sprite()) landscape.SetColor(Color::White());
     landscape.SetRaycastTarget(false);
     background.AddComponent<AspectCover>();
+    parts.background = &background;
 
     parts.content = &SafeNode("Content", canvas);
     return parts;
@@ -73,6 +75,9 @@ void StartScreen::Finish(Parts& parts) {
     coverAnimator.BindTrigger("Hide", TweenClip::Fade(0, 0.35f));
     cover.AddComponent<HideWhenFadedOut>();
     parts.cover = &coverAnimator;
+    auto& reveal = canvas.AddComponent<CoverReveal>();
+    reveal.cover = &cover;
+    reveal.under = {parts.background, parts.content};
 
     GameObject& top = SafeNode("Top", canvas);
     GameObject& info = W::Node("ButtonInfo", top);

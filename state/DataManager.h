@@ -115,6 +115,10 @@ public:
 
     // ---- players ----
     void LoadData();
+    // Set by the start screen when it opens the main menu straight after a
+    // complete load: the main menu shows those players instead of reading them
+    // again, and clears it. Every other visit reloads.
+    bool playersFreshForMainMenu = false;
     void OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players);
     // One part of the load under way arrived for a player with no player
     // named: it counts for the first player still missing that part.

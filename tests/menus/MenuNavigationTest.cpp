@@ -95,6 +95,31 @@ TEST_F(MenuNavigationTest, TheMainMenuLoadsThePlayersOnlyOnceTheStoreIsIdle) {
     EXPECT_EQ(roster->container->gameObject().childCount(), 2u);
 }
 
+// Handed over by the start screen right after its load, the menu shows those
+// players as they are: one roster build, no second read; any other visit reads again.
+TEST_F(MenuNavigationTest, TheMainMenuReadsThePlayersAgainUnlessTheStartScreenJustLoadedThem) {
+    MakePlayers({{"Anna", QuestionGrade::Eerste}, {"Bram", QuestionGrade::Ouder}});
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "handed over" : "ordinary visit");
+        Settle();
+        int reads = 0;
+        auto counting = db->OnPlayersLoaded.Subscribe([&](const auto&) { ++reads; });
+        const int builds = LogLinesContaining("PanelPlayerRoster : 2 players");
+        data->playersFreshForMainMenu = fresh;
+        OpenMainMenu();
+        Frames(30);
+        Settle();
+        Frames(2);
+        EXPECT_FALSE(data->playersFreshForMainMenu);  // taken: the next visit reads again
+        EXPECT_TRUE(mainMenu->IsDataRequested());
+        EXPECT_EQ(reads, fresh ? 0 : 1);
+        EXPECT_EQ(LogLinesContaining("PanelPlayerRoster : 2 players") - builds, fresh ? 1 : 2);
+        auto* roster = engine::Object::FindObjectOfType<PanelPlayerRoster>(true);
+        ASSERT_NE(roster, nullptr);
+        EXPECT_EQ(roster->container->gameObject().childCount(), 2u);
+    }
+}
+
 TEST_F(MenuNavigationTest, WithoutPlayersTheRosterIsHiddenAndTheExplanationsToggle) {
     AndWaitForReload([&] { OpenMainMenu(); });
     auto* roster = engine::Object::FindObjectOfType<PanelPlayerRoster>(true);

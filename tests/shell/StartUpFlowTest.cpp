@@ -3,6 +3,7 @@
 // check again when the game comes back to the update screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -80,6 +81,12 @@ protected:
         auto* group = cover ? cover->GetComponent<engine::CanvasGroup>() : nullptr;
         return group ? group->alpha() : 1.0f;
     }
+    // The landscape and the content under the cover are drawn only once it goes.
+    static float UnderCoverAlpha(const char* path) {
+        auto* part = engine::GameObject::FindByPath(path);
+        auto* group = part ? part->GetComponent<engine::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : 1.0f;
+    }
     static void Pause(bool background) {
         engine::InputEvent e;
         e.type = background ? engine::InputEvent::Type::Background : engine::InputEvent::Type::Foreground;
@@ -94,10 +101,14 @@ TEST_F(StartUpFlowTest, NewFamilySeesTheStartScreenWhoseButtonOpensTheMainMenu) 
     EXPECT_EQ(LogLinesContaining("no web-service address is configured"), 1);
     auto* screen = engine::Object::FindObjectOfType<CanvasStart>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(UnderCoverAlpha("Canvas/Background"), 0.0f);
+    EXPECT_EQ(UnderCoverAlpha("Canvas/Content"), 0.0f);
     ASSERT_TRUE(FramesUntil([&] { return screen->IsRevealed(); }));
     EXPECT_TRUE(data->playersAll.empty());
     Frames(15);
     EXPECT_EQ(CoverAlpha(), 0.0f);
+    EXPECT_EQ(UnderCoverAlpha("Canvas/Background"), 1.0f);
+    EXPECT_EQ(UnderCoverAlpha("Canvas/Content"), 1.0f);
     EXPECT_TRUE(SceneIs(SceneNames::LOGIN));  // it waits for the child
 
     screen->buttonStart->Press();
@@ -118,6 +129,61 @@ TEST_F(StartUpFlowTest, StoredPlayersGoStraightOnToTheMainMenu) {
     }));
     EXPECT_FALSE(revealed);
     EXPECT_EQ(data->playersAll.size(), 2u);
+}
+
+// A launch with stored players: the players are read once, as soon as the
+// database is ready, and handed to the main menu as they are; the version
+// gate's screen is not built without a service to ask, and the start screen
+// under its cover is never drawn.
+TEST_F(StartUpFlowTest, ALaunchReadsTheStoredPlayersOnceAndHandsThemToTheMainMenu) {
+    StartManagers();
+    AddPlayer("Lotte", QuestionGrade::Eerste);
+    AddPlayer("Noor", QuestionGrade::Vijfde);
+    // In a window the store is begun before the window opens, and BigBang completes that same object.
+    for (const bool storeBegunFirst : {false, true}) {
+        SCOPED_TRACE(storeBegunFirst ? "store begun before the window" : "all made by BigBang");
+        Relaunch();
+        const auto lines = [this](const char* text, int before) { return LogLinesContaining(text) - before; };
+        const int preloads = LogLinesContaining("StartUpPreload : loading the players");
+        const int skips = LogLinesContaining("no web-service address is configured");
+        engine::GameObject* begun = storeBegunFirst ? &GameManagers::BeginStore() : nullptr;
+        if (begun) {
+            EXPECT_EQ(begun->GetComponent<DataManager>(), nullptr);
+        }
+        Boot();
+        if (begun) {
+            EXPECT_EQ(managers, begun);
+        }
+        EXPECT_EQ(engine::Object::FindObjectsOfType<DBManager>(true).size(), 1u);
+        // Configured before its Awake read the translation.
+        EXPECT_FALSE(data->translation.GetParameterValue("button_ok").empty());
+        int reads = 0;
+        auto counting = db->OnPlayersLoaded.Subscribe([&](const auto&) { ++reads; });
+        float underAlpha = 0;
+        ASSERT_TRUE(FramesUntil([&] {
+            if (SceneIs(SceneNames::LOGIN)) underAlpha = std::max(underAlpha, UnderCoverAlpha("Canvas/Content"));
+            return SceneIs(SceneNames::MAINMENU);
+        }));
+        Settle();
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(data->playersAll.size(), 2u);
+        EXPECT_TRUE(data->playersFreshForMainMenu);  // the stand-in menu does not take it
+        EXPECT_EQ(underAlpha, 0.0f);
+        EXPECT_EQ(lines("StartUpPreload : loading the players", preloads), 1);
+        EXPECT_EQ(lines("no web-service address is configured", skips), 1);
+        EXPECT_EQ(LogLinesContaining("Loading scene VersionCheck"), 0);
+
+        // Back on the start screen later in the launch, it reads the players for itself.
+        data->playersFreshForMainMenu = false;
+        data->LoadScene(SceneNames::LOGIN);
+        Frames(1);
+        ASSERT_TRUE(SceneIs(SceneNames::LOGIN));
+        ASSERT_TRUE(FramesUntil([] { return SceneIs(SceneNames::MAINMENU); }));
+        Settle();
+        EXPECT_EQ(reads, 2);
+        EXPECT_TRUE(data->playersFreshForMainMenu);
+        EXPECT_EQ(lines("StartUpPreload : loading the players", preloads), 1);
+    }
 }
 
 TEST_F(StartUpFlowTest, WithoutAMainMenuTheStartScreenStaysAndSaysWhy) {

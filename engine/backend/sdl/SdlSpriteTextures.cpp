@@ -147,9 +147,21 @@ SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial,
 SdlSpriteTextures::Trimmed SdlSpriteTextures::EndFrame(std::uint64_t rendererSerial, std::uint64_t frame,
                                                        std::size_t budgetBytes) {
     Trimmed trimmed;
+    // Only pictures this renderer drew from: others may be decoded ahead of
+    // their first draw (start-up warms the main menu's on the workers).
     if (Sprite::FilePixelsHeld() > 0)
         Sprite::ForEachLive([&](const Sprite& sprite) {
-            if (sprite.ReleasePixelsIfUnread()) ++trimmed.pictures;
+            if (!sprite.HasPixels()) return;
+            bool drawn = false;
+            {
+                auto lock = sprite.Lock();
+                if (auto* mine = dynamic_cast<SdlSpriteTextures*>(sprite.GetRendererData()))
+                    drawn = std::any_of(mine->textures_.begin(), mine->textures_.end(),
+                                        [&](const CachedTexture& t) { return t.serial == rendererSerial; }) ||
+                            std::any_of(mine->baked_.begin(), mine->baked_.end(),
+                                        [&](const BakedTexture& b) { return b.serial == rendererSerial; });
+            }
+            if (drawn && sprite.ReleasePixelsIfUnread()) ++trimmed.pictures;
         });
     if (BytesFor(rendererSerial) <= budgetBytes) return trimmed;
 

@@ -49,7 +49,7 @@ public:
     };
     static Trimmed Trim(std::uint64_t rendererSerial, std::uint64_t keepFrom);
     // After drawing frame (the renderer's stamp for it): hands back decoded
-    // pixels nothing read in the frame, and drops the least recently drawn
+    // pixels of pictures it drew from that nothing read in the frame, and drops the least recently drawn
     // textures and copies until the renderer's bytes fit budgetBytes; what
     // the frame drew stays even when it alone is over. Main thread.
     static Trimmed EndFrame(std::uint64_t rendererSerial, std::uint64_t frame, std::size_t budgetBytes);
