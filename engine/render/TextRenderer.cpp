@@ -1,6 +1,7 @@
 #include "engine/render/TextRenderer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -32,10 +33,23 @@ std::size_t Utf8Next(std::string_view s, std::size_t i) {
 const FontChoice kSymbols[] = {{"ancient-scripts", "Symbola_hint.ttf", "Symbola_hint.ttf"},
                                {"symbola", "Symbola.ttf", "Symbola.ttf"}};
 
+// The face of colour emoji (fonts-noto-color-emoji): pictures, drawn before the symbols face's outlines.
+const FontChoice kColourEmoji = {"noto", "NotoColorEmoji.ttf", "NotoColorEmoji.ttf"};
+
 // Faces for the scripts a family may type in a name (fonts-noto-core).
 const FontChoice kScripts[] = {{"noto", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
                                {"noto", "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf"},
                                {"noto", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"}};
+
+// The first face of the list found in the folders (each also with the face's sub-folder); empty when none is.
+std::filesystem::path FindFirst(std::span<const FontChoice> choices, const std::vector<std::filesystem::path>& folders) {
+    std::error_code ec;
+    for (const auto& choice : choices)
+        for (const auto& root : folders)
+            for (const auto& dir : {root, root / choice.folder})
+                if (std::filesystem::is_regular_file(dir / choice.regular, ec)) return dir / choice.regular;
+    return {};
+}
 
 int LineWidth(FontFace* font, const std::string& text) { return text.empty() ? 0 : font->LineWidth(text); }
 
@@ -44,11 +58,23 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
+// A rendered text put first in the cache; the least recently used beyond the capacity go.
+template <typename List, typename Index>
+void Remember(List& lru, Index& cache, std::size_t capacity, const std::string& key, SpritePtr sprite) {
+    lru.emplace_front(key, std::move(sprite));
+    cache[key] = lru.begin();
+    while (cache.size() > capacity) {
+        cache.erase(lru.back().first);
+        lru.pop_back();
+    }
+}
+
 std::string CacheKey(std::string_view text, const TextStyle& style, int wrap, HAlign align) {
     std::string key(text);
     key += '\x1f';
     key += style.font + '|' + std::to_string(style.size) + '|' + (style.bold ? 'b' : 'n') + '|' + style.color.ToHex() +
-           '|' + std::to_string(wrap) + '|' + std::to_string(static_cast<int>(align));
+           '|' + std::to_string(wrap) + '|' + std::to_string(static_cast<int>(align)) + '|' +
+           std::to_string(static_cast<int>(style.layer));
     return key;
 }
 } // namespace
@@ -75,6 +101,7 @@ void TextRenderer::SetFontFolders(std::vector<std::filesystem::path> folders) {
     folders_ = std::move(folders);
     files_.clear();
     symbols_.reset();
+    colourEmoji_.reset();
     fallbacks_.reset();
     cache_.clear();
     lru_.clear();
@@ -108,13 +135,7 @@ std::filesystem::path TextRenderer::FontFile(const std::string& role, bool bold)
 std::filesystem::path TextRenderer::SymbolsFile() {
     std::lock_guard lock(mutex_);
     if (symbols_) return *symbols_;
-    symbols_.emplace();
-    std::error_code ec;
-    for (const auto& choice : kSymbols)
-        for (const auto& root : folders_)
-            for (const auto& dir : {root, root / choice.folder})
-                if (symbols_->empty() && std::filesystem::is_regular_file(dir / choice.regular, ec))
-                    *symbols_ = dir / choice.regular;
+    symbols_ = FindFirst(kSymbols, folders_);
     if (symbols_->empty())
         Log::Info("TextRenderer: no symbols face found; characters the text faces lack show as boxes");
     else
@@ -122,8 +143,20 @@ std::filesystem::path TextRenderer::SymbolsFile() {
     return *symbols_;
 }
 
+std::filesystem::path TextRenderer::ColourEmojiFile() {
+    std::lock_guard lock(mutex_);
+    if (colourEmoji_) return *colourEmoji_;
+    colourEmoji_ = FindFirst({&kColourEmoji, 1}, folders_);
+    if (colourEmoji_->empty())
+        Log::Info("TextRenderer: no colour emoji face found (fonts-noto-color-emoji); emoji are drawn as outlines in the text's colour");
+    else
+        Log::Info("TextRenderer: colour emoji from " + colourEmoji_->string());
+    return *colourEmoji_;
+}
+
 std::vector<std::filesystem::path> TextRenderer::FallbackFiles() {
     const auto symbols = SymbolsFile();
+    const auto colourEmoji = ColourEmojiFile();
     std::lock_guard lock(mutex_);
     if (fallbacks_) return *fallbacks_;
     fallbacks_.emplace();
@@ -138,6 +171,7 @@ std::vector<std::filesystem::path> TextRenderer::FallbackFiles() {
         }
     if (fallbacks_->empty())
         Log::Info("TextRenderer: no Noto faces found (fonts-noto-core); Hebrew, Arabic and other scripts may show as boxes");
+    if (!colourEmoji.empty()) fallbacks_->push_back(colourEmoji);
     if (!symbols.empty()) fallbacks_->push_back(symbols);
     return *fallbacks_;
 }
@@ -233,28 +267,38 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
         }
     }
     int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels = Rasterise(utf8, style, wrapWidthPx, align, width, height);
+    bool noColourLayer = false;
+    std::vector<std::uint8_t> pixels = Rasterise(utf8, style, wrapWidthPx, align, width, height, noColourLayer);
+    if (noColourLayer) {
+        std::lock_guard lock(mutex_);
+        Remember(lru_, cache_, capacity_, key, nullptr);
+        return nullptr;
+    }
     if (pixels.empty()) return nullptr;
     // Its pixels may go once a renderer has drawn from them: the text is drawn again when needed.
     auto sprite = Sprite::Remakeable(std::string(utf8), width, height, std::move(pixels),
                                      [this, text = std::string(utf8), style, wrapWidthPx, align] {
                                          int w = 0, h = 0;
-                                         return Rasterise(text, style, wrapWidthPx, align, w, h);
+                                         bool none = false;
+                                         return Rasterise(text, style, wrapWidthPx, align, w, h, none);
                                      });
     std::lock_guard lock(mutex_);
-    lru_.emplace_front(key, sprite);
-    cache_[key] = lru_.begin();
-    while (cache_.size() > capacity_) {
-        cache_.erase(lru_.back().first);
-        lru_.pop_back();
-    }
+    Remember(lru_, cache_, capacity_, key, sprite);
     return sprite;
 }
 
 std::vector<std::uint8_t> TextRenderer::Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx,
-                                                  HAlign align, int& width, int& height) {
+                                                  HAlign align, int& width, int& height, bool& noColourLayer) {
     FontFace* font = Font(style);
     if (!font) return {};
+    if (style.layer == GlyphLayer::Colour) {
+        // Most texts have no colour layer: known without wrapping or drawing them.
+        std::lock_guard lock(mutex_);
+        if (!font->HasColourGlyphs(std::string(utf8))) {
+            noColourLayer = true;
+            return {};
+        }
+    }
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     const TextMetrics m = Measure(utf8, style, wrapWidthPx);
     if (m.width <= 0 || m.height <= 0) return {};
@@ -265,34 +309,32 @@ std::vector<std::uint8_t> TextRenderer::Rasterise(std::string_view utf8, const T
     std::vector<std::uint8_t> target(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4, 0);
     const int pitch = m.width * 4;
     std::vector<std::uint8_t> ink;
+    bool drawn = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         int lineW = 0, lineH = 0;
-        if (!font->LineCoverage(lines[i], lineW, lineH, ink)) continue;
+        if (!font->LinePixels(lines[i], style.color, style.layer, lineW, lineH, ink)) continue;
+        drawn = true;
         int x = 0;
         if (align == HAlign::Center) x = (m.width - lineW) / 2;
         if (align == HAlign::Right) x = m.width - lineW;
         const int y = static_cast<int>(i) * m.lineHeight;
-        // Glyph coverage becomes alpha in the style's colour; lines that touch keep the stronger coverage.
+        // Lines that touch keep the stronger pixel.
         for (int row = 0; row < lineH; ++row) {
             const int ty = y + row;
             if (ty < 0 || ty >= m.height) continue;
-            const std::uint8_t* src = ink.data() + static_cast<std::ptrdiff_t>(row) * lineW;
+            const std::uint8_t* src = ink.data() + static_cast<std::ptrdiff_t>(row) * lineW * 4;
             std::uint8_t* dst = target.data() + static_cast<std::ptrdiff_t>(ty) * pitch;
             for (int col = 0; col < lineW; ++col) {
                 const int tx = x + col;
                 if (tx < 0 || tx >= m.width) continue;
-                const std::uint8_t coverage = static_cast<std::uint8_t>((src[col] * style.color.a + 127) / 255);
-                std::uint8_t* p = dst + tx * 4;
-                if (coverage > p[3]) {
-                    p[0] = style.color.r;
-                    p[1] = style.color.g;
-                    p[2] = style.color.b;
-                    p[3] = coverage;
-                }
+                const std::uint8_t* p = src + col * 4;
+                if (p[3] > dst[tx * 4 + 3]) std::copy(p, p + 4, dst + tx * 4);
             }
         }
     }
+    // A text without colour glyphs has no colour layer (remembered as such).
+    noColourLayer = !drawn && style.layer == GlyphLayer::Colour;
     return target;
 }
 

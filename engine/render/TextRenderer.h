@@ -31,6 +31,8 @@ struct TextStyle {
     int size = 36;             // pixels
     bool bold = false;
     Color color;
+    // Drawn in layers (a text widget tints its letters when drawing but not its emoji).
+    GlyphLayer layer = GlyphLayer::All;
 };
 
 struct TextMetrics {
@@ -53,7 +55,8 @@ public:
     // The lines the text breaks into at this width.
     std::vector<std::string> WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx);
     // A sprite of the text in the style's colour, lines aligned within the widest
-    // line. Cached by (text, style, width, alignment). Null for empty text.
+    // line. Cached by (text, style, width, alignment). Null for empty text,
+    // and for the colour layer of a text without colour glyphs.
     SpritePtr Render(std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0, HAlign align = HAlign::Left);
     SpritePtr Render(Renderer& renderer, std::string_view utf8, const TextStyle& style, int wrapWidthPx = 0,
                      HAlign align = HAlign::Left);
@@ -69,9 +72,12 @@ public:
     // The face that characters missing from a role's font come from (emoji
     // in a child's name); empty when none is installed.
     std::filesystem::path SymbolsFile();
+    // The face of colour emoji (pictures, scaled to the text); empty when none is installed.
+    std::filesystem::path ColourEmojiFile();
     // Every face that characters missing from the text faces are looked for
     // in, in order: Noto Sans (Latin, Greek, Cyrillic), Noto Sans Hebrew and
-    // Arabic, then the symbols face; those installed.
+    // Arabic, the colour emoji, then the symbols face; those installed. Each
+    // is opened at a size only when a text first needs it.
     std::vector<std::filesystem::path> FallbackFiles();
     std::size_t CacheSize() const;
     void ClearCache();
@@ -80,15 +86,17 @@ public:
 
 private:
     FontFace* Font(const TextStyle& style);
-    // The text's pixels (empty when there is nothing to draw) and their size.
+    // The text's pixels (empty when there is nothing to draw) and their size;
+    // noColourLayer: a colour layer was asked for and the text has none.
     std::vector<std::uint8_t> Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align,
-                                        int& width, int& height);
+                                        int& width, int& height, bool& noColourLayer);
     std::filesystem::path FindFontFile(const std::string& role, bool bold) const;
 
     mutable std::mutex mutex_;
     std::vector<std::filesystem::path> folders_;
     std::map<std::pair<std::string, bool>, std::filesystem::path> files_;
     std::optional<std::filesystem::path> symbols_;
+    std::optional<std::filesystem::path> colourEmoji_;
     std::optional<std::vector<std::filesystem::path>> fallbacks_;
     // Null entries remember files that would not open.
     std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;

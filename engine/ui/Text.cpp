@@ -157,10 +157,16 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
     const HAlign align = HorizontalOf(alignment_);
     if (text_.empty()) {
         rendered_.reset();
+        renderedColour_.reset();
         renderedText_.clear();
     } else if (!rendered_ || renderedText_ != text_ || renderedPixelSize_ != px || renderedWrap_ != wrapPx ||
                renderedBold_ != bold_ || renderedFont_ != font_ || renderedAlign_ != align) {
-        rendered_ = TextRenderer::Shared().Render(text_, StyleAt(px), wrapPx, align);
+        // The letters are tinted when drawn; the emoji keep their own colours.
+        TextStyle letters = StyleAt(px), colour = StyleAt(px);
+        letters.layer = GlyphLayer::Letters;
+        colour.layer = GlyphLayer::Colour;
+        rendered_ = TextRenderer::Shared().Render(text_, letters, wrapPx, align);
+        renderedColour_ = rendered_ ? TextRenderer::Shared().Render(text_, colour, wrapPx, align) : nullptr;
         renderedText_ = text_;
         renderedPixelSize_ = px;
         renderedWrap_ = wrapPx;
@@ -178,8 +184,11 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
         const Color shade = shadowColor_.Faded(static_cast<float>(tint.a) / 255.0f);
         const RectF at{x + std::round(shadowOffset_.x * ctx.scale), y + std::round(shadowOffset_.y * ctx.scale), w, h};
         renderer.DrawSprite(*rendered_, at, shade, ctx.rotation);
+        if (renderedColour_) renderer.DrawSprite(*renderedColour_, at, shade, ctx.rotation);
     }
     if (rendered_ && tint.a > 0) renderer.DrawSprite(*rendered_, RectF{x, y, w, h}, tint, ctx.rotation);
+    if (renderedColour_ && tint.a > 0)
+        renderer.DrawSprite(*renderedColour_, RectF{x, y, w, h}, Color{255, 255, 255, tint.a}, ctx.rotation);
     if (caretIndex_ >= 0 && caretVisible_) {
         // Single-line fields: the caret sits after the measured prefix.
         const std::string prefix = TextEditBuffer::Truncate(text_, static_cast<std::size_t>(caretIndex_));

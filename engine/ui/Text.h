@@ -74,6 +74,7 @@ private:
 
     // The last rendering and what it was made for.
     SpritePtr rendered_;
+    SpritePtr renderedColour_; // the colour glyphs (emoji), drawn over the tinted letters untinted; null for none
     std::string renderedText_;
     int renderedPixelSize_ = 0, renderedWrap_ = 0;
     bool renderedBold_ = false;

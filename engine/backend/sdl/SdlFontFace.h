@@ -9,6 +9,10 @@
 // any other line left to right with the names in it in their own order.
 // A fallback face is opened at the face's size only when a line first needs
 // it; which file has a character is read once per file for every size.
+// A face of fixed-size colour pictures (colour emoji) is drawn at its
+// nearest size and scaled to the line's: its runs keep their own colours,
+// and an emoji sequence (skin tone, joined people, flags, keycaps) stays in
+// one run so that the face shapes it into one picture where it has one.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -30,34 +34,44 @@ public:
 
     int LineWidth(const std::string& utf8) override;
     int LineSkip() override;
-    bool LineCoverage(const std::string& utf8, int& width, int& height, std::vector<std::uint8_t>& coverage) override;
+    bool LinePixels(const std::string& utf8, Color color, GlyphLayer layer, int& width, int& height,
+                    std::vector<std::uint8_t>& rgba) override;
+    bool HasColourGlyphs(const std::string& utf8) override;
     std::vector<std::filesystem::path> OpenedFallbacks() const override { return opened_; }
     // The fallback files whose characters were looked up so far (by any face, at any size).
     static std::vector<std::filesystem::path> LookedUpFiles();
 
 private:
-    struct Run {
-        std::string text;
-        TTF_Font* font;
-        const char* script = nullptr; // a right-to-left script ("Hebr", "Arab"); null: left to right
-    };
     struct Fallback {
         std::filesystem::path file;
         TTF_Font* font = nullptr;
-        bool tried = false; // opened at this size, or failed to
+        bool tried = false;  // opened at this size, or failed to
+        bool colour = false; // its glyphs are colour pictures
+        bool fixed = false;  // a face of fixed-size pictures, drawn scaled
+        float scale = 1.0f;  // from the fixed size drawn to the line's size
+    };
+    struct Run {
+        std::string text;
+        TTF_Font* font;
+        const char* script = nullptr;     // a right-to-left script ("Hebr", "Arab"); null: left to right
+        const Fallback* scaled = nullptr; // from a face of fixed-size pictures: drawn scaled
     };
     // The line split by the face its characters come from and by direction, in the order they are shown.
     std::vector<Run> Runs(const std::string& utf8);
-    // The first fallback face with the character (opened now if need be); null when none has it.
-    TTF_Font* FallbackFor(std::uint32_t cp);
+    // The first fallback with the character (opened now if need be), colour
+    // faces passed over when text is asked for; null when none has it.
+    Fallback* FallbackFor(std::uint32_t cp, bool textOnly);
+    // The first colour fallback with the character; null when none has it.
+    Fallback* ColourFor(std::uint32_t cp);
+    bool Open(Fallback& fallback);
     static int RunWidth(const Run& run);
-    static bool Coverage(const Run& run, int& width, int& height, std::vector<std::uint8_t>& coverage);
+    static bool Pixels(const Run& run, Color color, int& width, int& height, std::vector<std::uint8_t>& rgba);
 
     TTF_Font* font_;
     int size_;
     std::vector<Fallback> fallbacks_;
     std::vector<std::filesystem::path> opened_;
-    std::unordered_map<std::uint32_t, TTF_Font*> chosen_; // the character's fallback face, null for none
+    std::unordered_map<std::uint32_t, Fallback*> chosen_; // per character (and text-only bit); null for none
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ std::string Pixels(const SpritePtr& sprite) {
                        static_cast<std::size_t>(sprite->width) * static_cast<std::size_t>(sprite->height) * 4);
 }
 
-TEST(TextFallback, EmojiComeFromTheSymbolsFaceAndShapingMarksDrawNothing) {
+TEST(TextFallback, EmojiComeFromAFallbackFaceAndShapingMarksDrawNothing) {
     auto& text = TextRenderer::Shared();
     if (text.SymbolsFile().empty()) GTEST_SKIP() << "no symbols face installed (fonts-symbola)";
     for (const char* role : {"body", "title"}) {
@@ -89,14 +89,15 @@ TEST(TextFallback, FallbackFacesOpenOnlyWhenALineNeedsThem) {
     ASSERT_NE(face, nullptr);
     int w = 0, h = 0;
     std::vector<std::uint8_t> ink;
+    const Color black{0, 0, 0, 255};
     // Dutch with its accents is all in the body face: no fallback file is opened or even looked into.
     const auto lookedUp = SdlFontFace::LookedUpFiles();
     EXPECT_GT(face->LineWidth("Zo\xC3\xAB en Lotte spelen!"), 0);
-    EXPECT_TRUE(face->LineCoverage("Zo\xC3\xAB en Lotte spelen!", w, h, ink));
+    EXPECT_TRUE(face->LinePixels("Zo\xC3\xAB en Lotte spelen!", black, GlyphLayer::All, w, h, ink));
     EXPECT_TRUE(face->OpenedFallbacks().empty());
     EXPECT_EQ(SdlFontFace::LookedUpFiles(), lookedUp);
     // A Hebrew name opens the Hebrew face alone at this size, once.
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->LineCoverage("\xD7\xA9\xD7\xA8\xD7\x94", w, h, ink));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(face->LinePixels("\xD7\xA9\xD7\xA8\xD7\x94", black, GlyphLayer::All, w, h, ink));
     EXPECT_EQ(face->OpenedFallbacks(), std::vector<std::filesystem::path>{*hebrew});
 }
 

@@ -145,6 +145,29 @@ TEST_F(Draw, TextShowsInItsRectAndGoesWithItsGroup) {
     EXPECT_EQ(shown, 0);
 }
 
+// Emoji keep their own colours in a tinted text, and fade with it.
+TEST_F(Draw, EmojiInATintedTextKeepTheirColoursAndFadeWithIt) {
+    if (TextRenderer::Shared().ColourEmojiFile().empty()) GTEST_SKIP() << "no colour emoji face (fonts-noto-color-emoji)";
+    GameObject& o = GameObject::Create("Name", canvas);
+    o.AddComponent<RectTransform>().SetBox({0, 0}, {40, 40}, {560, 120});
+    auto& text = o.AddComponent<Text>();
+    text.SetText("Lotte \xE2\x9D\xA4\xEF\xB8\x8F"); // a red heart
+    text.SetFontSize(60);
+    text.SetColor(Color{60, 40, 110, 255});
+    // Purple letters on the dark blue are never redder than they are blue; the heart is (tinted it would not be).
+    const auto reddish = [](const PixelImage& image, int by) {
+        int n = 0;
+        for (int y = 40; y < 160; ++y)
+            for (int x = 40; x < 600; ++x) n += image.At(x, y).r > image.At(x, y).b + by ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(reddish(Frame(), 100), 300);
+    o.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    const PixelImage faded = Frame();
+    EXPECT_EQ(reddish(faded, 100), 0);
+    EXPECT_GT(reddish(faded, 40), 300);
+}
+
 // The parents' bigger text: a short text grows by half, and texts that fit
 // their rect at the normal size but would then overflow it (a long Dutch
 // word, a wrapped sentence) shrink or wrap until they fit again.
