@@ -18,6 +18,13 @@ fs::path InstallLayout::PrefixAssetsDir() {
     return self.parent_path().parent_path() / "share" / "verapolo";
 }
 
+std::vector<fs::path> InstallLayout::ModuleDirs() {
+    std::error_code ec;
+    const fs::path self = fs::canonical("/proc/self/exe", ec);
+    if (ec) return {};
+    return {self.parent_path(), self.parent_path().parent_path() / "lib" / "verapolo"};
+}
+
 fs::path InstallLayout::AssetsDir(const std::string& fromCommandLine) {
     if (!fromCommandLine.empty()) return fromCommandLine;
     if (const char* env = std::getenv("VERAPOLO_ASSETS"); env && *env) return env;

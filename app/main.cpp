@@ -29,6 +29,7 @@
 #include "widgets/WidgetPalette.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/vision/VisionModuleLoader.h"
 #include "shell/SafeAreaUtility.h"
 #include "engine/render/TextRenderer.h"
 #include "shell/GameManagers.h"
@@ -46,6 +47,8 @@ void SetUpPaths(const CommandLine& cl) {
     namespace fs = std::filesystem;
     const fs::path assets = InstallLayout::AssetsDir(cl.assetsDir);
     engine::Application::SetAssetsPath(assets);
+    // The camera module is loaded from here the first time a camera is needed.
+    engine::vision::VisionModuleLoader::SetSearchDirs(InstallLayout::ModuleDirs());
     // Fonts shipped with the assets come before the system's.
     auto fonts = engine::TextRenderer::SystemFontFolders();
     fonts.insert(fonts.begin(), fs::path(assets) / "Fonts");

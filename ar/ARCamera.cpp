@@ -7,10 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
-#include "engine/vision/BoardArtist.h"
-#include "engine/vision/BoardTarget.h"
-#include "engine/vision/CameraSource.h"
-#include "engine/vision/TrackingService.h"
+#include "engine/vision/VisionModuleLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +45,7 @@ bool Exists(const std::string& camera) {
 class DesktopPlatform : public ARPlatform::Backend {
 public:
     ARPlatform::CameraState CheckCamera() override { return ARCamera::Check(); }
-    void InitialiseTracking() override { (void)ARCamera::Target(); }
+    void InitialiseTracking() override { (void)ARCamera::ReadyTarget(); }
 };
 } // namespace
 
@@ -76,50 +73,59 @@ ARPlatform::CameraState ARCamera::Check() {
         engine::Log::Info("ARCamera - Check : no camera at " + camera);
         return ARPlatform::CameraState::NoDevice;
     }
-    auto source = engine::vision::CameraSource::Create(camera);
-    if (!source->Open()) return ARPlatform::CameraState::CannotOpen;  // the source said why
-    source->Close();
+    // Only a camera that is there loads the module; without it there is no camera.
+    auto* module = engine::vision::VisionModuleLoader::Get();
+    if (!module) return ARPlatform::CameraState::NoDevice;  // the loader said why
+    if (!module->CameraOpens(camera)) return ARPlatform::CameraState::CannotOpen;  // the source said why
     return ARPlatform::CameraState::Usable;
 }
 
-std::shared_ptr<const engine::vision::BoardTarget> ARCamera::Target() {
-    // Made again only when the board changes (tests write boards of their own).
-    static std::string madeFrom;
-    static std::shared_ptr<const engine::vision::BoardTarget> target;
-    const std::string text = engine::Resources::LoadText(kBoardAsset);
-    if (target && text == madeFrom) return target;
-    auto layout = engine::vision::BoardLayout::Parse(text, std::string(kBoardAsset) + ".json");
-    if (!layout) {
+namespace {
+// The board the game plays on, read from the assets; empty (logged) when it cannot be read.
+std::optional<std::string> BoardText() {
+    std::string text = engine::Resources::LoadText(kBoardAsset);
+    if (!engine::vision::BoardLayout::Parse(text, std::string(kBoardAsset) + ".json")) {
         engine::Log::Error("ARCamera - Target : no board to look for in the camera picture");
-        return nullptr;
+        return std::nullopt;
     }
-    try {
-        const engine::vision::BoardArtist artist(std::move(*layout), engine::Application::AssetsPath() / "Sprites");
-        target = engine::vision::BoardTarget::FromArtist(artist);
-        madeFrom = text;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("CATCH : ARCamera - Target : ") + e.what());
-        return nullptr;
-    }
-    return target;
+    return text;
+}
+} // namespace
+
+bool ARCamera::ReadyTarget() {
+    const auto text = BoardText();
+    if (!text) return false;
+    auto* module = engine::vision::VisionModuleLoader::Get();
+    if (!module) return false;  // the loader said why
+    return module->PrepareBoard(*text, std::string(kBoardAsset) + ".json", engine::Application::AssetsPath() / "Sprites");
 }
 
-std::shared_ptr<engine::vision::TrackingService> ARCamera::StartTracking() {
-    auto target = Target();
-    if (!target) return nullptr;
-    engine::vision::TrackerOptions tracker;
-    tracker.verticalFovDegrees = VerticalFovDegrees();
-    engine::vision::TrackingServiceOptions options;
-    options.lockstep = Configured().lockstep;
-    auto service = std::make_shared<engine::vision::TrackingService>(
-        engine::vision::CameraSource::Create(CameraName(), Configured().picturesPerSecond > 0 ? Configured().picturesPerSecond : 10.0),
-        std::move(target), tracker, options);
-    if (!service->Start()) {
+std::optional<engine::vision::BoardPictureGeometry> ARCamera::BoardGeometry() {
+    const auto layout = engine::vision::BoardLayout::Parse(engine::Resources::LoadText(kBoardAsset),
+                                                           std::string(kBoardAsset) + ".json");
+    if (!layout) return std::nullopt;
+    return engine::vision::BoardPictureGeometry::For(*layout);
+}
+
+std::shared_ptr<engine::vision::Tracking> ARCamera::StartTracking() {
+    const auto text = BoardText();
+    if (!text) return nullptr;
+    auto* module = engine::vision::VisionModuleLoader::Get();
+    if (!module) return nullptr;  // the loader said why
+    engine::vision::TrackingRequest request;
+    request.camera = CameraName();
+    request.picturesPerSecond = Configured().picturesPerSecond > 0 ? Configured().picturesPerSecond : 10.0;
+    request.verticalFovDegrees = VerticalFovDegrees();
+    request.lockstep = Configured().lockstep;
+    request.boardText = *text;
+    request.boardOrigin = std::string(kBoardAsset) + ".json";
+    request.spritesDir = engine::Application::AssetsPath() / "Sprites";
+    auto tracking = module->StartTracking(request);
+    if (!tracking) {
         engine::Log::Error("ARCamera - StartTracking : the camera " + CameraName() +
                            " does not open; the board cannot be found");
-        return nullptr;
     }
-    return service;
+    return tracking;
 }
 
 void ARCamera::InstallPlatform() { ARPlatform::Install(std::make_shared<DesktopPlatform>()); }

@@ -6,16 +6,22 @@
 // game plays on (Board/board.json under the assets), drawn as --print-board
 // prints it, and made once (it takes a moment).
 //
+// The camera, the tracker and the target come from the camera module, loaded
+// the first time a camera that is there is checked or tracked: a start that
+// never opens one does not load OpenCV. Without the module (or a library of
+// it) there is no camera, as without a webcam.
+//
 // Installs the desktop's ARPlatform backend: the camera is usable when it is
 // there and opens; readying the tracking makes the target. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ARPlatform.h"
+#include "engine/vision/BoardPictureGeometry.h"
 
 namespace engine::vision {
-class BoardTarget;
-class TrackingService;
+class Tracking;
 } // namespace engine::vision
 
 class ARCamera {
@@ -37,12 +43,15 @@ public:
 
     // Whether the camera is there and opens; it is closed again at once.
     static ARPlatform::CameraState Check();
-    // The image target of the board the game plays on; null (one log line)
-    // when that board cannot be read.
-    static std::shared_ptr<const engine::vision::BoardTarget> Target();
+    // Makes the image target of the board the game plays on; false (one log
+    // line) when that board cannot be read or there is no camera module.
+    static bool ReadyTarget();
+    // Where the board's world lies on its printed picture; empty (logged)
+    // when the board cannot be read.
+    static std::optional<engine::vision::BoardPictureGeometry> BoardGeometry();
     // The tracking of the configured camera, started; null (logged) when the
-    // camera does not open or there is no board to look for.
-    static std::shared_ptr<engine::vision::TrackingService> StartTracking();
+    // camera does not open, there is no board to look for, or no camera module.
+    static std::shared_ptr<engine::vision::Tracking> StartTracking();
 
     // The desktop's platform backend from now on.
     static void InstallPlatform();

@@ -3,7 +3,7 @@
 #include "ar/ARCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/vision/ImageTarget.h"
-#include "engine/vision/TrackingService.h"
+#include "engine/vision/Tracking.h"
 
 void CanvasGameAR::Start() {
     service_ = ARCamera::StartTracking();

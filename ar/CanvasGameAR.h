@@ -14,7 +14,7 @@
 
 namespace engine::vision {
 class ImageTarget;
-class TrackingService;
+class Tracking;
 } // namespace engine::vision
 
 class CanvasGameAR : public engine::Component {
@@ -37,7 +37,7 @@ public:
 private:
     void ShowCameraHint(bool shown);
 
-    std::shared_ptr<engine::vision::TrackingService> service_;
+    std::shared_ptr<engine::vision::Tracking> service_;
     std::chrono::steady_clock::time_point lastPicture_{};
     std::uint64_t lastSerial_ = 0;
     bool cameraHintShown_ = false;

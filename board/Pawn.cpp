@@ -123,12 +123,15 @@ void Pawn::Move(Tile& tile) {
             break;
         }
     MyPath path = chosen ? *chosen : MyPath(std::vector<Tile*>{&tile});
+    if (!canvasGame) canvasGame = FindObjectOfType<CanvasGame>(true);
+    if (canvasGame) canvasGame->PrepareQuestion(questionType);
     moving_ = true;
     move_ = StartTask(MoveAsync(std::move(path), kHopSeconds, questionType));
 }
 
 engine::Task Pawn::MoveAsync(MyPath path, float delay, QuestionType questionType) {
     DataManager* data = Data();
+    Tile* end = path.GetEndTile();
     for (Tile* tile : path.GetTiles()) {
         if (!tile || tile->isOccupied) continue;  // jumped over
         if (animator) animator->SetBool("Move", true);
@@ -136,19 +139,23 @@ engine::Task Pawn::MoveAsync(MyPath path, float delay, QuestionType questionType
         float progress = 0.0f;
         const glm::vec3 start = transform().position();
         const glm::vec3 goal = tile->transform().position();
-        while (progress < 1.0f) {
+        for (;;) {
             glm::vec3 p = start + (goal - start) * progress;
             // A little arc through the air; the path over the board stays a straight line.
             p.y += std::sin(progress * 3.14159265f) * kHopHeight;
             transform().SetPosition(p);
-            progress += engine::Time::deltaTime() / delay;
+            // The frame that reaches the tile shows the pawn on it.
+            if (progress >= 1.0f) break;
             co_await engine::NextFrame{};
+            progress = std::min(1.0f, progress + engine::Time::deltaTime() / delay);
         }
         if (animator) animator->SetBool("Move", false);
+        // After the last hop the question comes at once, in the frame of the landing.
+        if (tile == end) break;
         co_await engine::WaitForSeconds{kHopPause};
     }
     moving_ = false;
-    Tile* last = path.GetEndTile();
+    Tile* last = end;
     TurnManager* turns = Turns();
     if (!last || !turns) co_return;
     transform().SetPosition(last->transform().position());
@@ -158,6 +165,7 @@ engine::Task Pawn::MoveAsync(MyPath path, float delay, QuestionType questionType
         record->currentBonus = last->bonus;
     }
     last->isOccupied = true;
+    onLanded(*this);
     if (last->isBonus) {
         if (data && data->audioManager) data->audioManager->PlayEffectSoundOneShot(bonusTileClip, 0.5f);
         turns->NewBonusTile(*last);

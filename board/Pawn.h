@@ -41,6 +41,8 @@ public:
     engine::Ref<TurnManager> turnManager;
     engine::Ref<CanvasGame> canvasGame;
 
+    // Raised in the frame the last hop touches down on the destination.
+    engine::Event<Pawn&> onLanded;
     // Raised when the pawn stands on its destination, after the bonus was settled.
     engine::Event<Pawn&> onArrived;
 

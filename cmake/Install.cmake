@@ -1,5 +1,6 @@
 # Installing and packaging: `cmake --install build --prefix P` lays out
 #   P/bin/verapolo
+#   P/lib/verapolo/libverapolo-vision.so  the camera module, loaded when a camera is first needed
 #   P/share/verapolo/                     the assets root with the shipped database
 #   P/share/applications/ID.desktop       the menu entry
 #   P/share/metainfo/ID.metainfo.xml      what software centres show
@@ -44,6 +45,8 @@ add_custom_target(desktop_icons ALL DEPENDS ${icon_outputs} "${icon_scalable}")
 add_dependencies(desktop_icons art_sprites)
 
 install(TARGETS verapolo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# Where app/InstallLayout looks for it: ../lib/verapolo from the program's bin/.
+install(TARGETS verapolo_vision_module LIBRARY DESTINATION "lib/verapolo")
 # The whole assets root; the program finds it as ../share/verapolo from its own bin/.
 install(DIRECTORY "${VERAPOLO_ASSETS_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/verapolo"
         PATTERN "*.stamp" EXCLUDE)
@@ -51,8 +54,8 @@ install(FILES "${desktop_dir}/${VERAPOLO_APP_ID}.desktop" DESTINATION "${CMAKE_I
 install(FILES "${desktop_dir}/${VERAPOLO_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${desktop_dir}/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 
-# The Debian package. Library dependencies are read off the binary by
-# dpkg-shlibdeps; the fonts and the browser opener are files, not libraries, so they are named.
+# The Debian package. Library dependencies are read off the binary and the
+# camera module by dpkg-shlibdeps; the fonts and the browser opener are files, not libraries, so they are named.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "verapolo")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

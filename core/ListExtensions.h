@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,19 @@ public:
         std::size_t n = list.size();
         while (n > 1) {
             const std::size_t k = static_cast<std::size_t>(NextIndex(static_cast<int>(n)));
+            --n;
+            using std::swap;
+            swap(list[k], list[n]);
+        }
+    }
+
+    // The same shuffle with a generator of the caller's (a reproducible order
+    // that no other thread's draws can disturb).
+    template <class T, class Generator>
+    static void Shuffle(std::vector<T>& list, Generator& generator) {
+        std::size_t n = list.size();
+        while (n > 1) {
+            const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
             --n;
             using std::swap;
             swap(list[k], list[n]);

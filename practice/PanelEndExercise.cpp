@@ -3,6 +3,7 @@
 #include <string>
 
 #include "achievements/Achievement.h"
+#include "board/panels/PanelPause.h"
 #include "core/AchievementTable.h"
 #include "core/Analytics.h"
 #include "core/AnalyticsEvents.h"
@@ -62,6 +63,8 @@ void PanelEndExercise::SetShown(bool shown) {
 
 void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerScore& score) {
     DataManager* data = Data();
+    // The run is over: pausing it would mean nothing.
+    if (auto* pause = FindObjectOfType<PanelPause>()) pause->SetOffered(false);
     const auto text = [&](const char* key) { return data ? data->translation.GetParameterValue(key) : std::string(); };
     if (textTitle)
         textTitle->SetText(LocalizeTextFormatted::Format(
@@ -69,7 +72,11 @@ void PanelEndExercise::SetEndExerciseScreen(const Player& player, const PlayerSc
             {std::to_string(score.questionsAnsweredCorrect), std::to_string(score.questionsAnswered)}));
     if (imagePlayerAvatar) imagePlayerAvatar->SetSprite(player.playerImage);
     if (textPlayerName)
-        textPlayerName->SetText(LocalizeTextFormatted::Format(text("component_practice_endgame_avatar_title"), {player.name}));
+        // "Well done" for a run without one right answer would ring false.
+        textPlayerName->SetText(LocalizeTextFormatted::Format(
+            text(score.questionsAnsweredCorrect > 0 ? "component_practice_endgame_avatar_title"
+                                                    : "component_practice_endgame_avatar_title_none"),
+            {player.name}));
     if (textPlayerScore) textPlayerScore->SetText(std::to_string(player.totalScore) + text("points_abbreviation"));
 
     if (panelAchievements) TransformExtensions::ClearChildren(panelAchievements->transform());

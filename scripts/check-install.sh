@@ -26,7 +26,8 @@ else
   cmake --install "$build" --prefix "$prefix" >/dev/null
 fi
 id="$(basename "$(ls "$prefix"/share/applications/*.desktop)" .desktop)"
-for f in "$prefix/bin/verapolo" "$prefix/share/verapolo/StreamingAssets/verapolo.sqlite" \
+for f in "$prefix/bin/verapolo" "$prefix/lib/verapolo/libverapolo-vision.so" \
+         "$prefix/share/verapolo/StreamingAssets/verapolo.sqlite" \
          "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix/share/icons/hicolor/48x48/apps/$id.png" \
          "$prefix/share/icons/hicolor/256x256/apps/$id.png" "$prefix/share/metainfo/$id.metainfo.xml"; do
   [ -e "$f" ] || { echo "check-install: missing $f" >&2; exit 1; }
@@ -34,6 +35,13 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 "$prefix/bin/verapolo" --version
+# The camera module loads from the installed layout: the printable board is drawn by it.
+if ! env -i HOME="$work/home" PATH=/usr/bin:/bin "$prefix/bin/verapolo" --print-board "$work/board.png" \
+     >"$work/print.out" 2>"$work/print.err" || [ ! -s "$work/board.png" ]; then
+  echo "check-install: the installed program could not use its camera module" >&2
+  cat "$work/print.err" >&2
+  exit 1
+fi
 # The program answers one line per command; the keys go on until the focus is on the start button.
 coproc app { env -i HOME="$work/home" PATH=/usr/bin:/bin SDL_VIDEODRIVER=dummy "$prefix/bin/verapolo" --automation 2>"$work/stderr"; }
 answers=""

@@ -3,11 +3,12 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <utility>
 
-#include "core/ListExtensions.h"
 #include "core/MainThreadDispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/io/Application.h"
 #include "store/DatabaseInstaller.h"
@@ -451,26 +452,19 @@ void DBManager::DeletePlayerFaultyQuestion(const Player& player, const Question&
 
 // ---- question store ----
 
+std::uint32_t DBManager::DrawSeed() {
+    // Taken on the main thread, in call order, from the game's random source.
+    return static_cast<std::uint32_t>(engine::Random::Range(0, std::numeric_limits<int>::max()));
+}
+
 void DBManager::GetQuestionOfTypeWithGradeAndCourseId(QuestionType questionType, QuestionGrade questionGrade,
                                                       QuestionCourse questionCourse) {
-    const GetQuestionOfTypeWithGradeAndCourseIdState state{questionType, questionGrade, questionCourse};
+    const GetQuestionOfTypeWithGradeAndCourseIdState state{questionType, questionGrade, questionCourse, DrawSeed()};
     // The drawn question's answers are read by the same job, from the same
     // snapshot: a second round trip through a worker and a frame would only
     // delay them. They are still raised after the question.
-    struct Draw {
-        QuestionPtr question;
-        std::vector<AnswerData> answers;
-    };
-    Job(
-        [state](SqliteConnection& c) {
-            auto pool = QuestionQueries::GetDrawPool(c, state);
-            if (pool.empty()) return Draw{};
-            ListExtensions::Shuffle(pool);
-            Draw draw{pool.front(), {}};
-            draw.answers = QuestionQueries::GetAllAnswersForQuestionId(c, draw.question->id);
-            return draw;
-        },
-        [this](Draw& draw) {
+    Job([state](SqliteConnection& c) { return QuestionQueries::DrawQuestion(c, state); },
+        [this](QuestionQueries::Draw& draw) {
             if (!draw.question) return;
             OnQuestionLoaded(draw.question);
             UpdateQuestionLastAsked(draw.question->id);
@@ -487,7 +481,9 @@ void DBManager::GetQuestion(int questionId) {
 }
 
 void DBManager::GetAllAnswersForQuestionId(int questionId) {
-    Job([questionId](SqliteConnection& c) { return QuestionQueries::GetAllAnswersForQuestionId(c, questionId); },
+    Job([questionId, seed = DrawSeed()](SqliteConnection& c) {
+            return QuestionQueries::GetAllAnswersForQuestionId(c, questionId, seed);
+        },
         [this](std::vector<AnswerData>& answers) { OnAnswersLoaded(answers); });
 }
 

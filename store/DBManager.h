@@ -8,6 +8,7 @@
 // it for the next job. A component of the long-lived object that also
 // carries the game-state manager.
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -167,6 +168,8 @@ public:
                       const std::string& password);
 
 private:
+    // The seed of one draw or answer fetch, from the game's random source.
+    static std::uint32_t DrawSeed();
     engine::Task VersionCheckTask();
     engine::Task GetClassesTask(std::string schoolCode);
     engine::Task GetStudentTask(std::string schoolCode, std::string classRoomName, std::string classNumber,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ListExtensions.h"
+
 #include "store/SqliteCommand.h"
 #include "store/SqliteConnection.h"
 
@@ -51,16 +53,37 @@ QuestionPtr QuestionQueries::GetQuestion(SqliteConnection& c, int questionId) {
     return q;
 }
 
-std::vector<AnswerData> QuestionQueries::GetAllAnswersForQuestionId(SqliteConnection& c, int questionId) {
+namespace {
+// Read in a fixed order, then shuffled: SQLite's random() cannot be seeded.
+std::vector<AnswerData> ReadAnswers(SqliteConnection& c, int questionId, std::mt19937& generator) {
     std::vector<AnswerData> result;
     SqliteCommand cmd(c,
                       "SELECT Answer.id, Answer.isCorrect, Answer.questionId, AnswerLanguage.translation AS name FROM "
                       "Answer INNER JOIN AnswerLanguage ON Answer.id = AnswerLanguage.answerId WHERE "
-                      "Answer.questionId = @id ORDER BY random()");
+                      "Answer.questionId = @id ORDER BY Answer.id");
     cmd.Bind("@id", questionId);
     while (cmd.Read())
         result.emplace_back(cmd.GetInt("id"), cmd.GetBool("isCorrect"), cmd.GetInt("questionId"), cmd.GetString("name"));
+    ListExtensions::Shuffle(result, generator);
     return result;
+}
+} // namespace
+
+std::vector<AnswerData> QuestionQueries::GetAllAnswersForQuestionId(SqliteConnection& c, int questionId,
+                                                                    std::uint32_t seed) {
+    std::mt19937 generator(seed);
+    return ReadAnswers(c, questionId, generator);
+}
+
+QuestionQueries::Draw QuestionQueries::DrawQuestion(SqliteConnection& c,
+                                                    const GetQuestionOfTypeWithGradeAndCourseIdState& s) {
+    auto pool = GetDrawPool(c, s);
+    if (pool.empty()) return {};
+    std::mt19937 generator(s.drawSeed);
+    ListExtensions::Shuffle(pool, generator);
+    Draw draw{pool.front(), {}};
+    draw.answers = ReadAnswers(c, draw.question->id, generator);
+    return draw;
 }
 
 int QuestionQueries::UpdateQuestionLastAsked(SqliteConnection& c, int questionId, const DateTime& now) {

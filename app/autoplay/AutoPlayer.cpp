@@ -94,6 +94,7 @@ void AutoPlayer::Start() {
     if (options.seed) rng_.seed(*options.seed ^ 0x9e3779b97f4a7c15ULL);
     else rng_.seed(std::random_device{}());
     lastProgress_ = Now();
+    StartTask(WatchFrames());
     // Nothing is made or started for a game on the printed board without a camera.
     if (IsAR()) CameraReady();
 }
@@ -304,6 +305,7 @@ void AutoPlayer::Decide() {
         case Phase::Playing:
             // A minigame plays the same in a board game and in a practice run.
             if (InMinigameScene()) {
+                backFromMinigame_ = true;
                 PlayMinigame();
                 return;
             }
@@ -361,6 +363,9 @@ void AutoPlayer::StartGame() {
     gameEnded_ = false;
     turns_ = nullptr;
     ar_ = {};
+    latency_.Clear();
+    landedYet_ = false;
+    backFromMinigame_ = false;
     data->gameMode = GameMode::PLAY;
     gameStartFrame_ = engine::Time::frameCount();
     gameStartTime_ = Now();
@@ -403,6 +408,7 @@ bool AutoPlayer::PlayTurn() {
             gameEnded_ = true;
             endedAt_ = Now();
         }));
+        WatchLandings();
         // Back from a minigame in the last round, the board ends the game while
         // it loads, before the bot could listen: the game state says so.
         if (!gameEnded_ && data && !data->IsGameStarted()) {

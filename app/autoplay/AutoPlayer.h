@@ -17,6 +17,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/autoplay/AutoPlayOptions.h"
+#include "app/autoplay/QuestionLatency.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/InputEvent.h"
@@ -68,6 +69,10 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // The landing-to-question figures (QuestionLatency): listens to the pawns
+    // of a freshly loaded board, and looks at every drawn frame.
+    void WatchLandings();
+    engine::Task WatchFrames();
     // Practice runs (--mode practice), in AutoPlayerPractice.cpp: the first run
     // starts as the start panel starts it, later ones through "Nog een keer".
     bool Practice() const { return options.mode == "practice"; }
@@ -126,6 +131,10 @@ private:
     float endedAt_ = 0.0f;
     bool wheelShown_ = false;
     std::map<int, Tally> tallies_;
+    QuestionLatency latency_;
+    bool landedYet_ = false;        // on a question turn of this game
+    bool backFromMinigame_ = false; // the board was loaded again after a minigame
+    std::uint64_t drawnSeen_ = 0;
     std::string waiting_ = "the start-up";
     float lastProgress_ = 0.0f;
     std::string fingerprint_;

@@ -84,6 +84,7 @@ bool AutoPlayer::PlayPanels() {
         start && start->animator && start->animator->GetBool("Show") && start->button && Clickable(&start->button->gameObject())) {
         // The card slides in first; the minigame is counted once its scene is up.
         if (!Settled("minigame announcement", 1.0f)) return true;
+        if (Shot("minigame-start", 0.0f)) return true;
         Progress("the minigame scene");
         Click(start->button->gameObject(), 30);
         return true;

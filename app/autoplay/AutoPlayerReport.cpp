@@ -7,8 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/Pawn.h"
 #include "board/TurnManager.h"
+#include "board/panels/PanelQuestion.h"
+#include "board/panels/PanelStartMinigame.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "state/DataManager.h"
 
@@ -48,6 +52,7 @@ void AutoPlayer::Report() {
     line["virtualSeconds"] = std::round(static_cast<double>(engine::Time::realtimeSinceStartup() - gameStartTime_) * 10.0) / 10.0;
     const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStartWall_).count();
     line["wallSeconds"] = std::round(wall * 100.0) / 100.0;
+    line["questionLatency"] = latency_.Summary();
     std::cout << line.dump() << std::endl;
     subscriptions_.clear();
     restarts_ = 0;
@@ -58,4 +63,37 @@ void AutoPlayer::Report() {
         return;
     }
     phase_ = Phase::Starting;
+}
+
+void AutoPlayer::WatchLandings() {
+    if (!turns_) return;
+    for (Pawn* pawn : turns_->pawns) {
+        if (!pawn) continue;
+        subscriptions_.push_back(pawn->onLanded.Subscribe([this](Pawn&) {
+            DataManager* data = Data();
+            const bool minigame = data && IsMiniGameType(data->GetQuestionTypeForPlayerTurn());
+            const char* kind = minigame ? "minigame" : !landedYet_ ? "first" : backFromMinigame_ ? "afterMinigame" : "question";
+            latency_.Landed(kind, data ? data->currentTurn : 0);
+            Progress(std::string("the question after a landing (") + kind +
+                     (data && data->isAnswersLoaded ? ", loaded)" : ", not loaded yet)"));
+            if (minigame) return;
+            landedYet_ = true;
+            backFromMinigame_ = false;
+        }));
+    }
+}
+
+engine::Task AutoPlayer::WatchFrames() {
+    for (;;) {
+        co_await engine::EndOfFrame{};
+        const std::uint64_t drawn = engine::Engine::DrawnFrames();
+        // Headless nothing is drawn: each frame's end state stands for its picture.
+        const bool pictured = !engine::Engine::GetRenderer() || drawn != drawnSeen_;
+        drawnSeen_ = drawn;
+        if (!latency_.Waiting()) continue;
+        const engine::Text* text = nullptr;
+        if (auto* q = FindObjectOfType<PanelQuestion>(); q && q->IsShown()) text = q->textQuestion.get();
+        else if (auto* m = FindObjectOfType<PanelStartMinigame>(); m && m->IsShown()) text = m->textQuestion.get();
+        latency_.AfterFrame(pictured, text);
+    }
 }

@@ -49,12 +49,34 @@ std::vector<QuestionCourse> CanvasGame::FallbackCourses(QuestionType questionTyp
     return courses;
 }
 
+void CanvasGame::PrepareQuestion(QuestionType questionType) {
+    StopTask(preparing_);
+    preparing_ = StartTask(PrepareQuestionAsync(questionType));
+}
+
+engine::Task CanvasGame::PrepareQuestionAsync(QuestionType questionType) {
+    DataManager* data = Data();
+    if (!data) co_return;
+    while (!(data->isAnswersLoaded && Usable(data->GetCurrentQuestion(), questionType))) {
+        co_await engine::NextFrame{};
+        if (!dataManager_) co_return;
+    }
+    const QuestionPtr question = data->GetCurrentQuestion();
+    if (IsMiniGameType(questionType) && engine::SceneManager::HasScene(PanelStartMinigame::SceneFor(questionType))) {
+        if (panelStartMinigame) panelStartMinigame->Prepare(question);
+    } else if (panelQuestion) {
+        panelQuestion->Prepare(question, questionType);
+    }
+}
+
 void CanvasGame::ShowQuestion(QuestionType questionType) {
+    StopTask(preparing_);
     StopTask(waiting_);
     waiting_ = StartTask(ShowQuestionAsync(questionType, std::nullopt));
 }
 
 void CanvasGame::ShowQuestion(QuestionType questionType, QuestionCourse askedCourse) {
+    StopTask(preparing_);
     StopTask(waiting_);
     waiting_ = StartTask(ShowQuestionAsync(questionType, askedCourse));
 }

@@ -43,6 +43,12 @@ public:
 
     bool IsWaiting() const { return waiting_.IsRunning(); }
 
+    // Called when the pawn sets off: once the turn's question is in, its
+    // panel is filled and its texts made while the pawn hops, so that the
+    // landing only has to show it.
+    void PrepareQuestion(QuestionType questionType);
+    engine::Task PrepareQuestionAsync(QuestionType questionType);
+
     // The requests the fallback makes after a question of this type and course
     // did not arrive: multiple choice in the asked course (unless that was
     // just asked), then in each other course of the player, in course order.
@@ -56,4 +62,5 @@ private:
 
     engine::Ref<DataManager> dataManager_;
     engine::TaskHandle waiting_;
+    engine::TaskHandle preparing_;
 };

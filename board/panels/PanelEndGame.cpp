@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "board/TouchCamera.h"
+#include "board/panels/PanelPause.h"
 #include "board/panels/PanelEndGamePlayer.h"
 #include "core/SceneNames.h"
 #include "core/TransformExtensions.h"
@@ -45,6 +46,7 @@ void PanelEndGame::SetEndGameScreen(const std::vector<PlayerPtr>& players,
             holdsLock_ = true;
         }
     if (transformPlayerList) TransformExtensions::ClearChildren(transformPlayerList->transform());
+    if (auto* pause = FindObjectOfType<PanelPause>()) pause->SetOffered(false);
 
     // Highest first; equal scores keep the selection order.
     std::vector<std::shared_ptr<PlayerScore>> sorted;

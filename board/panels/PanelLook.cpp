@@ -58,6 +58,11 @@ Button& PanelLook::Button(GameObject& parent, const std::string& name, const std
         image->SetShadow({0, 0}, Color::Clear());
     }
     if (auto* label = button.gameObject().GetComponentInChildren<Text>()) {
+        // White on yellow is too pale for a child to read: dark ink there.
+        if (look == "yellow") {
+            label->SetColor(P::Ink);
+            label->SetShadow({0, 2}, Color::White().WithAlpha(0.45f));
+        }
         label->gameObject().AddComponent<LocalizeText>().parameterName = textKey;
         FillNow(*label, textKey);
         W::Rect(label->gameObject()).Stretch(24, 0, 24, 10);
@@ -107,12 +112,13 @@ Animator& PanelLook::FadeAnimator(GameObject& object, bool unscaled) {
     return animator;
 }
 
-Animator& PanelLook::CardAnimator(GameObject& card, bool unscaled) {
+Animator& PanelLook::CardAnimator(GameObject& card, bool unscaled, bool grow) {
     auto& animator = card.AddComponent<Animator>();
     animator.useUnscaledTime = unscaled;
     TweenClip in = TweenClip::SlideTo({0, 0}, 0.45f, Ease::OutBack);
-    in.tracks.push_back({.property = TweenProperty::Scale, .from = glm::vec2{0.92f, 0.92f}, .to = {1, 1},
-                         .duration = 0.45f, .ease = Ease::OutBack});
+    if (grow)
+        in.tracks.push_back({.property = TweenProperty::Scale, .from = glm::vec2{0.92f, 0.92f}, .to = {1, 1},
+                             .duration = 0.45f, .ease = Ease::OutBack});
     TweenClip out = TweenClip::SlideTo({0, 80}, 0.25f, Ease::InCubic);
     animator.BindBool("Show", in, out);
     return animator;

@@ -44,5 +44,7 @@ public:
     // "Show" on the object: true fades it in (and the card slides and pops),
     // false fades it out. Unscaled clips keep moving while the game is paused.
     static engine::Animator& FadeAnimator(engine::GameObject& object, bool unscaled = false);
-    static engine::Animator& CardAnimator(engine::GameObject& card, bool unscaled = false);
+    // grow: the card also grows a little as it comes in; off for cards whose
+    // texts are made ahead of time (a growing card draws its texts anew each frame).
+    static engine::Animator& CardAnimator(engine::GameObject& card, bool unscaled = false, bool grow = true);
 };

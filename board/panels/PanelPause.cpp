@@ -77,6 +77,12 @@ void PanelPause::Hide() {
     SetAvailable(false);
 }
 
+void PanelPause::SetOffered(bool offered) {
+    if (!offered) Hide();
+    backKeyOpens = offered;
+    if (buttonPause) buttonPause->gameObject().SetActive(offered);
+}
+
 void PanelPause::OnButtonContinueClick() { Hide(); }
 
 void PanelPause::OnButtonInfoClick() {

@@ -35,6 +35,9 @@ public:
 
     void Show();
     void Hide();
+    // Whether pausing is offered at all: off once the game is over, where it
+    // means nothing (the edge button goes, the back key no longer opens it).
+    void SetOffered(bool offered);
     void OnButtonContinueClick();
     void OnButtonInfoClick();
     void OnButtonQuitClick();

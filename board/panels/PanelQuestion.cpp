@@ -113,26 +113,26 @@ std::vector<AnswerData> PanelQuestion::PickShownAnswers(const std::vector<Answer
     return shown;
 }
 
-void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType) {
-    if (!question) {
-        engine::Log::Error("CATCH : PanelQuestion - Show : no question");
-        return;
-    }
-    LockCamera(true);
-    currentQuestion = question;
-    answered_ = false;
+void PanelQuestion::Prepare(const QuestionPtr& question, QuestionType questionType) {
+    if (!question || shown_) return;
+    Fill(*question, questionType);
+    // Fitted and rasterised now, while the pawn hops, not in the frame the panel comes up.
+    for (engine::Text* text : gameObject().GetComponentsInChildren<engine::Text>()) text->Prepare();
+}
+
+void PanelQuestion::Fill(const Question& question, QuestionType questionType) {
     shownType_ = questionType == QuestionType::TEXTINPUT ? QuestionType::TEXTINPUT : QuestionType::MULTIPLECHOICE;
-    if (textQuestion) textQuestion->SetText(StringExtensions::FormatQuestionString(question->question));
+    if (textQuestion) textQuestion->SetText(StringExtensions::FormatQuestionString(question.question));
 
     if (imageHeader) {
-        engine::SpritePtr header = question->questionCourse == QuestionCourse::Math ? headerMath
-                                   : question->questionCourse == QuestionCourse::WO ? headerWO
-                                                                                    : headerLanguage;
+        engine::SpritePtr header = question.questionCourse == QuestionCourse::Math ? headerMath
+                                   : question.questionCourse == QuestionCourse::WO ? headerWO
+                                                                                   : headerLanguage;
         if (header) imageHeader->SetSprite(header);
     }
-    if (textHeader) textHeader->SetText(CourseName(question->questionCourse, question->questionGrade));
+    if (textHeader) textHeader->SetText(CourseName(question.questionCourse, question.questionGrade));
 
-    const std::vector<AnswerData> answers = question->answers.value_or(std::vector<AnswerData>{});
+    const std::vector<AnswerData> answers = question.answers.value_or(std::vector<AnswerData>{});
     if (shownType_ == QuestionType::TEXTINPUT) {
         if (panelMultipleChoice) panelMultipleChoice->SetActive(false);
         if (panelTextInput) panelTextInput->SetActive(true);
@@ -158,8 +158,20 @@ void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType)
         }
         SetAnswersActive(true);
         SetInputAnswerActive(false);
-        if (!listAnswers.empty() && listAnswers[0]) engine::FocusManager::Offer(&listAnswers[0]->gameObject());
     }
+}
+
+void PanelQuestion::Show(const QuestionPtr& question, QuestionType questionType) {
+    if (!question) {
+        engine::Log::Error("CATCH : PanelQuestion - Show : no question");
+        return;
+    }
+    LockCamera(true);
+    currentQuestion = question;
+    answered_ = false;
+    Fill(*question, questionType);
+    if (shownType_ == QuestionType::MULTIPLECHOICE && !listAnswers.empty() && listAnswers[0])
+        engine::FocusManager::Offer(&listAnswers[0]->gameObject());
 
     // Read-aloud for those who cannot read yet.
     const bool young = question->questionGrade <= QuestionGrade::Eerste;

@@ -69,6 +69,10 @@ public:
     void OnDestroy() override;
 
     void Show(const QuestionPtr& question, QuestionType questionType);
+    // Fills the hidden panel with the coming question and makes its texts'
+    // pictures now (while the pawn hops), so that Show has nothing left to draw
+    // anew; does nothing while a question is up.
+    void Prepare(const QuestionPtr& question, QuestionType questionType);
     void OnAnswerClick(Answer& answer);
     void OnInputAnswerClick();
     void OnClickContinue();
@@ -89,6 +93,8 @@ public:
     static std::vector<AnswerData> PickShownAnswers(const std::vector<AnswerData>& answers, std::size_t buttons);
 
 private:
+    // The question's texts, header and answer controls (or typed-answer field).
+    void Fill(const Question& question, QuestionType questionType);
     DataManager* Data();
     TouchCamera* Camera();
     bool Paused();

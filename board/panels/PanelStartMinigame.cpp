@@ -57,20 +57,28 @@ void PanelStartMinigame::OnDestroy() {
     holdsLock_ = false;
 }
 
+void PanelStartMinigame::Fill(const Question& question) {
+    if (textQuestion) textQuestion->SetText(StringExtensions::FormatQuestionString(question.question));
+    engine::SpritePtr header = question.questionCourse == QuestionCourse::Math ? headerMath
+                               : question.questionCourse == QuestionCourse::WO ? headerWO
+                                                                               : headerLanguage;
+    if (imageHeader && header) imageHeader->SetSprite(header);
+    if (textHeader) textHeader->SetText(CourseName(question.questionCourse, question.questionGrade));
+}
+
+void PanelStartMinigame::Prepare(const QuestionPtr& question) {
+    if (!question || shown_) return;
+    Fill(*question);
+    for (engine::Text* text : gameObject().GetComponentsInChildren<engine::Text>()) text->Prepare();
+}
+
 void PanelStartMinigame::Show(const QuestionPtr& question, QuestionType questionType) {
     if (!holdsLock_)
         if (auto* camera = FindObjectOfType<TouchCamera>(true)) {
             camera->LockCamera(true);
             holdsLock_ = true;
         }
-    if (question) {
-        if (textQuestion) textQuestion->SetText(StringExtensions::FormatQuestionString(question->question));
-        engine::SpritePtr header = question->questionCourse == QuestionCourse::Math ? headerMath
-                                   : question->questionCourse == QuestionCourse::WO ? headerWO
-                                                                                    : headerLanguage;
-        if (imageHeader && header) imageHeader->SetSprite(header);
-        if (textHeader) textHeader->SetText(CourseName(question->questionCourse, question->questionGrade));
-    }
+    if (question) Fill(*question);
     questionType_ = questionType;
     shown_ = true;
     if (button) button->SetInteractable(true);

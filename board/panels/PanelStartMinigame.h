@@ -35,6 +35,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Show(const QuestionPtr& question, QuestionType questionType);
+    // Fills the hidden panel and makes its texts' pictures now (see PanelQuestion::Prepare).
+    void Prepare(const QuestionPtr& question);
     // The start button: loads the scene of the remembered type.
     void OnStartClick();
 
@@ -43,6 +45,7 @@ public:
     static std::string SceneFor(QuestionType questionType);
 
 private:
+    void Fill(const Question& question);
     DataManager* Data();
     engine::Ref<DataManager> dataManager_;
     engine::Subscription click_;

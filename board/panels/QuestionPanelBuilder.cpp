@@ -136,7 +136,7 @@ GameObject& BuildQuestion(GameObject* parent) {
 
     Image& card = L::Card(root, "Card", kCardSize);
     GameObject& c = card.gameObject();
-    panel.cardAnimator = &L::CardAnimator(c);
+    panel.cardAnimator = &L::CardAnimator(c, false, false);
     Text* courseText = nullptr;
     panel.imageHeader = &CourseHeader(c, courseText);
     panel.textHeader = courseText;
@@ -213,7 +213,7 @@ GameObject& BuildStartMinigame(GameObject* parent) {
 
     Image& card = L::Card(root, "Card", {1180, 760});
     GameObject& c = card.gameObject();
-    panel.cardAnimator = &L::CardAnimator(c);
+    panel.cardAnimator = &L::CardAnimator(c, false, false);
     Text* courseText = nullptr;
     panel.imageHeader = &CourseHeader(c, courseText);
     panel.textHeader = courseText;

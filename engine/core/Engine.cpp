@@ -111,6 +111,8 @@ std::optional<double> Engine::SecondsUntilWork() {
 
 void Engine::RequestFrame() { S().frameRequested = true; }
 
+std::uint64_t Engine::DrawnFrames() { return S().drawnFrames; }
+
 void Engine::Wake() {
     auto& w = W();
     // One wake-up per sleep is enough, however many posts arrive.

@@ -9,6 +9,7 @@
 // next one is needed, and one that sleeps meanwhile (the desktop loop) is
 // woken through the waker for work posted from other threads. The headless
 // backend steps every frame as asked; nothing here changes what one frame does.
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,8 @@ public:
     // Something on screen changed: the next frame draws.
     static void RequestRedraw();
     static bool NeedsRedraw();
+    // How many frames were drawn so far (a frame without changes is not drawn).
+    static std::uint64_t DrawnFrames();
 
     static void Register(Drawable* drawable);
     static void Unregister(Drawable* drawable);

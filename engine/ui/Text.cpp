@@ -92,16 +92,18 @@ glm::vec2 Text::PreferredSize(float wrapWidth) const {
 bool Text::Fits(int pixelSize, const RectF& rect) const {
     auto& tr = TextRenderer::Shared();
     const TextStyle style = StyleAt(pixelSize);
-    const TextMetrics m = tr.Measure(text_, style, wrap_ ? static_cast<int>(rect.w) : 0);
+    // The same whole-pixel line width that drawing wraps at.
+    const int wrapPx = std::max(1, static_cast<int>(rect.w));
+    const TextMetrics m = tr.Measure(text_, style, wrap_ ? wrapPx : 0);
     if (static_cast<float>(m.width) > rect.w + 0.5f || static_cast<float>(m.height) > rect.h + 0.5f) return false;
     if (!wrap_) return true;
     // Wrapping cuts a word that is wider than the line; a long Dutch word shrinks the text instead.
+    // (Measured against the wrap width itself: a word a fraction of a pixel wider is cut as well.)
     std::size_t start = 0;
     while (start < text_.size()) {
         std::size_t end = text_.find_first_of(" \n", start);
         if (end == std::string::npos) end = text_.size();
-        if (end > start && static_cast<float>(tr.Measure(std::string_view(text_).substr(start, end - start), style).width) >
-                               rect.w + 0.5f)
+        if (end > start && tr.Measure(std::string_view(text_).substr(start, end - start), style).width > wrapPx)
             return false;
         start = end + 1;
     }
@@ -150,10 +152,7 @@ int Text::CharacterIndexAt(float screenX) const {
     return count;
 }
 
-void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
-    const Color tint = DrawColor(ctx.alpha);
-    const int px = FittedPixelSize(ctx.rect, ctx.scale);
-    const int wrapPx = wrap_ ? std::max(1, static_cast<int>(ctx.rect.w)) : 0;
+void Text::RenderAt(int px, int wrapPx) {
     const HAlign align = HorizontalOf(alignment_);
     if (text_.empty()) {
         rendered_.reset();
@@ -174,6 +173,21 @@ void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
         renderedFont_ = font_;
         renderedAlign_ = align;
     }
+}
+
+void Text::Prepare() {
+    const auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    const RectF rect = rt->ScreenRect();
+    if (rect.w <= 0 || rect.h <= 0) return;
+    RenderAt(FittedPixelSize(rect, rt->LocalToScreen().scale.x), wrap_ ? std::max(1, static_cast<int>(rect.w)) : 0);
+}
+
+void Text::DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) {
+    const Color tint = DrawColor(ctx.alpha);
+    const int px = FittedPixelSize(ctx.rect, ctx.scale);
+    const int wrapPx = wrap_ ? std::max(1, static_cast<int>(ctx.rect.w)) : 0;
+    RenderAt(px, wrapPx);
     const glm::vec2 f = AlignmentFactors(alignment_);
     const float w = rendered_ ? static_cast<float>(rendered_->width) : 0.0f;
     const float h = rendered_ ? static_cast<float>(rendered_->height)

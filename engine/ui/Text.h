@@ -50,6 +50,11 @@ public:
     // The size the text needs, in canvas units, wrapped at a width (0: no wrapping).
     glm::vec2 PreferredSize(float wrapWidth = 0) const;
 
+    // Makes the picture now, for the rect and scale it has now, as the next
+    // draw would: a panel about to come up shows its texts in its first frame
+    // without fitting and rasterising them then.
+    void Prepare();
+
     void DrawGraphic(Renderer& renderer, const GraphicDrawContext& ctx) override;
     void Inspect(nlohmann::json& out) const override;
 
@@ -58,6 +63,8 @@ private:
     // The text's lines fit the rect's height and none of its words is wider than the rect.
     bool Fits(int pixelSize, const RectF& rect) const;
     int FittedPixelSize(const RectF& rect, float scale) const;
+    // Renders the picture unless the last one was made for the same text and style.
+    void RenderAt(int pixelSize, int wrapPx);
 
     std::string text_;
     std::string font_ = "body";

@@ -6,8 +6,8 @@
 // leaves it. The board's world lies in this object's local space (the board
 // scene is placed under it), so the camera is put relative to its transform.
 //
-// How a scene uses it: make a TrackingService for the --camera source and
-// Start it (false: no camera, show the permission text instead), set it here
+// How a scene uses it: start the tracking of the --camera source through the
+// camera module (none: no camera, show the camera text instead), set it here
 // with the backdrop and the scene's world camera, and subscribe to
 // onTrackableStateChanged (or register a handler through the
 // TrackableStatusSource interface, which the game's handler uses). Main thread only.
@@ -20,13 +20,13 @@
 #include "engine/render/Camera.h"
 #include "engine/vision/CameraBackdrop.h"
 #include "engine/vision/TrackableStatusSource.h"
-#include "engine/vision/TrackingService.h"
+#include "engine/vision/Tracking.h"
 
 namespace engine::vision {
 
 class ImageTarget : public Component, public TrackableStatusSource {
 public:
-    std::shared_ptr<TrackingService> service; // the tracking this target follows
+    std::shared_ptr<Tracking> service; // the tracking this target follows
     Ref<CameraBackdrop> backdrop;             // shows the camera picture of each result
     Ref<Camera> arCamera;                     // put where the camera sees the board from
     // On a virtual clock (headless, scripted runs): once a camera frame's time

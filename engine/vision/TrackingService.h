@@ -26,6 +26,7 @@
 
 #include "engine/vision/CameraSource.h"
 #include "engine/vision/ImageTargetTracker.h"
+#include "engine/vision/Tracking.h"
 
 namespace engine::vision {
 
@@ -39,11 +40,11 @@ struct TrackingServiceOptions {
     double reopenSeconds = 1.0;
 };
 
-class TrackingService {
+class TrackingService : public Tracking {
 public:
     TrackingService(std::unique_ptr<CameraSource> source, std::shared_ptr<const BoardTarget> target,
                     TrackerOptions tracker = {}, TrackingServiceOptions options = {});
-    ~TrackingService();
+    ~TrackingService() override;
     TrackingService(const TrackingService&) = delete;
     TrackingService& operator=(const TrackingService&) = delete;
 
@@ -51,15 +52,15 @@ public:
     // once) and starts the threads. False, logged, when it cannot be opened.
     bool Start();
     void Stop();
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const override { return running_; }
 
     // The newest result not taken yet; results nobody took are dropped.
-    std::optional<TrackingResult> Poll();
+    std::optional<TrackingResult> Poll() override;
     // As Poll, but waits up to `timeout` for a result when there is none yet
     // (a game on a virtual clock that keeps to the camera's pace).
-    std::optional<TrackingResult> Wait(std::chrono::milliseconds timeout);
+    std::optional<TrackingResult> Wait(std::chrono::milliseconds timeout) override;
     // Frames per second the source is meant to play at (files) or gives (webcams).
-    double FramesPerSecond() const { return source_ ? source_->FramesPerSecond() : 0.0; }
+    double FramesPerSecond() const override { return source_ ? source_->FramesPerSecond() : 0.0; }
     // Set before Start; called on the tracker thread with every result.
     std::function<void(const TrackingResult&)> onResult;
 
@@ -70,7 +71,7 @@ public:
         std::uint64_t framesRead = 0, framesTracked = 0, framesDropped = 0, resultsDropped = 0;
     };
     Stats GetStats() const;
-    const std::string& SourceName() const { return sourceName_; }
+    const std::string& SourceName() const override { return sourceName_; }
 
 private:
     struct Slot {

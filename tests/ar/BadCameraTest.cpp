@@ -3,6 +3,7 @@
 // "GameAR" an unreadable picture, a camera that goes away mid-game and frames
 // of the wrong size or format give one clear log line each, count as the board
 // not in view, and the game waits with the hints shown until good pictures come.
+// Without the camera module (or with a broken one) there is no camera.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "ARSceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/vision/VisionModuleLoader.h"
 #include "support/BoardCameraScript.h"
 #include "support/TempDir.h"
 
@@ -50,6 +52,58 @@ TEST(ARCameraCheckTest, AMissingCameraIsToldFromOneThatDoesNotOpen) {
         ARCamera::Configure({c.camera, 0, false});
         EXPECT_EQ(ARPlatform::CheckCamera(), c.state) << c.camera;
     }
+    ARCamera::Configure({});
+    ARPlatform::Install(nullptr);
+}
+
+// The program without its camera module: the loader looks only in `dir`, which
+// has none or a broken one. Restores the module linked into the tests.
+class WithoutBuiltInModule {
+public:
+    explicit WithoutBuiltInModule(const fs::path& dir)
+        : builtIn_(engine::vision::VisionModuleLoader::BuiltIn()), dirs_(engine::vision::VisionModuleLoader::SearchDirs()) {
+        engine::vision::VisionModuleLoader::UseBuiltIn(nullptr);
+        engine::vision::VisionModuleLoader::ResetForTests();
+        engine::vision::VisionModuleLoader::SetSearchDirs({dir});
+    }
+    ~WithoutBuiltInModule() {
+        engine::vision::VisionModuleLoader::UseBuiltIn(builtIn_);
+        engine::vision::VisionModuleLoader::ResetForTests();
+        engine::vision::VisionModuleLoader::SetSearchDirs(dirs_);
+    }
+
+private:
+    engine::vision::VisionModule* builtIn_;
+    std::vector<fs::path> dirs_;
+};
+
+TEST(ARCameraCheckTest, WithoutAUsableCameraModuleThereIsNoCameraWithOneLineEach) {
+    platformtest::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "shots");
+    cv::imwrite((dir.path() / "shots" / "a.png").string(), cv::Mat(480, 640, CV_8UC3, cv::Scalar(40, 90, 160)));
+    std::filesystem::create_directories(dir.path() / "broken");
+    std::ofstream(dir.path() / "broken" / engine::vision::VisionModuleLoader::kFileName) << "not a library";
+    struct Case {
+        std::string folder;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"missing", "no camera module (libverapolo-vision.so) in " + (dir.path() / "missing").string()},
+        {"broken", "cannot load the camera module " + (dir.path() / "broken").string()},
+    };
+    ARCamera::InstallPlatform();
+    engine::Log::StartCapture();
+    for (const auto& c : cases) {
+        engine::Log::ClearCaptured();
+        WithoutBuiltInModule without(dir.path() / c.folder);
+        ARCamera::Configure({(dir.path() / "shots").string(), 0, false});
+        EXPECT_EQ(ARPlatform::CheckCamera(), ARPlatform::CameraState::NoDevice) << c.folder;
+        EXPECT_FALSE(ARCamera::ReadyTarget()) << c.folder;
+        EXPECT_EQ(ARCamera::StartTracking(), nullptr) << c.folder;
+        // Looked for once: the answer is kept, the log says it once.
+        EXPECT_EQ(LinesContaining(c.line), 1) << c.folder;
+    }
+    engine::Log::StopCapture();
     ARCamera::Configure({});
     ARPlatform::Install(nullptr);
 }
@@ -146,6 +200,19 @@ TEST_F(BadCameraTest, FramesOfTheWrongSizeOrFormatAreNotInViewWithOneLineEach) {
     EXPECT_EQ(LinesContaining("16-bit samples"), 0);
     EXPECT_EQ(LinesContaining("too small"), 1);
     EXPECT_EQ(newGames, 1);
+}
+
+TEST_F(BadCameraTest, WithoutTheCameraModuleTheSceneShowsTheCameraHint) {
+    const fs::path shots = dir / "shots";
+    fs::create_directories(shots);
+    cv::imwrite((shots / "a.png").string(), cv::Mat(480, 640, CV_8UC3, cv::Scalar(40, 90, 160)));
+    WithoutBuiltInModule without(dir / "no-module");
+    StartAR(shots.string(), TwoPlayers());
+    EXPECT_FALSE(canvasAR->IsTracking());
+    Frames(30);
+    EXPECT_TRUE(Active(kHintCamera));
+    EXPECT_FALSE(Active(kHintStart));
+    EXPECT_TRUE(Active("Canvas AR/Safe Area/ButtonPause"));
 }
 
 } // namespace

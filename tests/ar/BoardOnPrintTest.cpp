@@ -43,7 +43,7 @@ TEST_F(BoardOnPrintTest, TilesAndPawnsStandOnThePrintedTiles) {
 
     auto* arCamera = engine::Camera::main();
     ASSERT_NE(arCamera, nullptr);
-    const auto geometry = ARCamera::Target()->Geometry();
+    const auto geometry = ARCamera::BoardGeometry().value();
     const std::vector<cv::Point2f> unit{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const cv::Mat truth =
         cv::getPerspectiveTransform(unit, std::vector<cv::Point2f>(corners.begin(), corners.end()));

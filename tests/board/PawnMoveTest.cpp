@@ -3,9 +3,19 @@
 // on a bonus tile keeps its value for the turn's score while the bonus moves.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "BoardFixture.h"
 #include "board/Pawn.h"
 #include "board/TileSelector.h"
+#include "board/panels/PanelQuestion.h"
+#include "board/panels/PanelStartMinigame.h"
+#include "core/MainThreadDispatcher.h"
+#include "core/StringExtensions.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -101,6 +111,43 @@ TEST_F(PawnMoveTest, ABonusTileKeepsItsValueForTheTurnAndMovesOn) {
     const int before = ScoreOf(mover)->score;
     data->AnswerQuestion(data->GetCurrentQuestion(), true);
     EXPECT_EQ(ScoreOf(mover)->score - before, 8);
+}
+
+// The question needs no wait after the landing: its panel (the question's,
+// or the minigame start on a minigame turn) is on screen with the question's
+// text in the frame the last hop touches down or the next one.
+TEST_F(PawnMoveTest, TheQuestionIsOnScreenWithinAFrameOfTheLanding) {
+    Place(0, 7);
+    std::optional<std::uint64_t> landed, arrived;
+    auto s1 = MoverPawn().onLanded.Subscribe([&](Pawn&) { landed = engine::Time::frameCount(); });
+    auto s2 = MoverPawn().onArrived.Subscribe([&](Pawn&) { arrived = engine::Time::frameCount(); });
+    turns->OnRadStopped(2);
+    ASSERT_EQ(turns->tileSelectors.size(), 1u);
+    turns->tileSelectors.front()->GetComponent<TileSelector>()->OnClick();
+    // The draw is in before the pawn lands, as in a game (two hops take a second):
+    // frames without time let its result through while the pawn stays put.
+    for (int i = 0; i < 1000 && (db->threadCounter.load() > 0 || !MainThreadDispatcher::Pending().IsEmpty()); ++i) {
+        engine::ThreadPool::Shared().WaitIdle();
+        Frames(1, 0.0f);
+    }
+    ASSERT_TRUE(data->isAnswersLoaded);
+    const auto onScreen = [&]() -> const engine::Text* {
+        const engine::Text* text = nullptr;
+        if (auto* q = engine::Object::FindObjectOfType<PanelQuestion>(); q && q->IsShown()) text = q->textQuestion.get();
+        if (auto* m = engine::Object::FindObjectOfType<PanelStartMinigame>(); m && m->IsShown()) text = m->textQuestion.get();
+        if (!text || text->text().empty() || !text->gameObject().activeInHierarchy()) return nullptr;
+        return engine::CanvasGroup::For(text->gameObject()).alpha > 0.0f ? text : nullptr;
+    };
+    std::optional<std::uint64_t> shown;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        Frames(1);
+        if (onScreen()) shown = engine::Time::frameCount();
+    }
+    ASSERT_TRUE(landed && shown);
+    EXPECT_EQ(arrived, landed);
+    EXPECT_LE(*shown - *landed, 1u);
+    EXPECT_EQ(onScreen()->text(), StringExtensions::FormatQuestionString(data->GetCurrentQuestion()->question));
+    EXPECT_EQ(turns->GetTile(2)->transform().position(), MoverPawn().transform().position());
 }
 
 } // namespace

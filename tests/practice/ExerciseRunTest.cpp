@@ -86,6 +86,9 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
     EXPECT_EQ(end->textTitle->text(), "Je had 10 van de 10 vragen juist!");
     EXPECT_EQ(end->textPlayerName->text(), "Goed gedaan, Lotte!");
     EXPECT_EQ(end->textPlayerScore->text(), "10ptn");
+    const auto* pause = engine::Object::FindObjectOfType<PanelPause>();
+    ASSERT_TRUE(pause && pause->buttonPause);
+    EXPECT_FALSE(pause->buttonPause->gameObject().activeInHierarchy());  // the run is over
     // The medals of this run, each titled as a first grader knows it.
     ASSERT_TRUE(score->achievementsNew);
     const auto items = end->Items();
@@ -131,6 +134,7 @@ TEST_F(ExerciseRunTest, RunsAreBookedShownAndRestartedForTheSamePlayer) {
         if (d) d->spriteDisabled = engine::Sprite::Solid("medal_" + std::to_string(d->id) + "_off", 4, 4, 90, 90, 90);
     PlayRun([](int) { return false; });
     EXPECT_EQ(End()->textTitle->text(), "Je had 0 van de 10 vragen juist!");
+    EXPECT_EQ(End()->textPlayerName->text(), "Goed geprobeerd, Lotte!");  // no "well done" without one right
     EXPECT_EQ(End()->textPlayerScore->text(), "10ptn");
     EXPECT_EQ(Stored("totalScore", lotte->id), 10);
     EXPECT_EQ(Stored("numberOfGamesPlayed", lotte->id), 2);

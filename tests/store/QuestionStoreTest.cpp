@@ -3,6 +3,7 @@
 #include <set>
 
 #include "StoreFixture.h"
+#include "engine/core/Random.h"
 #include "store/QuestionQueries.h"
 
 using namespace storetest;
@@ -45,7 +46,7 @@ TEST_F(QuestionStore, DrawKeepsToTheTypeGradeAndCourse) {
         {QuestionType::FISHGAME, {2, 3}},        {QuestionType::SQUIDGAME, {2, 3}},
         {QuestionType::MULTIPLECHOICE, {1, 2, 3, 4}}, {QuestionType::UNDEFINED, {1, 2, 3, 4}},
     };
-    ListExtensions::Seed(7);
+    engine::Random::InitState(7);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         std::set<int> seen;
@@ -127,7 +128,7 @@ TEST_F(QuestionStore, DrawTakesFromTheFortyLeastRecentlyAsked) {
 
 TEST_F(QuestionStore, SmallPoolStaysRandomAfterStamping) {
     ShipAndBoot({MakeQuestion(G, C, "a"), MakeQuestion(G, C, "b"), MakeQuestion(G, C, "c")});
-    ListExtensions::Seed(99);
+    engine::Random::InitState(99);
     std::map<int, int> times;
     int repeats = 0, last = 0;
     for (int i = 0; i < 60; ++i) {
@@ -138,6 +139,34 @@ TEST_F(QuestionStore, SmallPoolStaysRandomAfterStamping) {
     }
     EXPECT_EQ(times.size(), 3u);
     EXPECT_GT(repeats, 0);  // the stamp does not take a question out of a pool of three
+}
+
+// A seeded game asks the same questions with the same answer order; another
+// seed asks others. Each run starts from a bank never drawn from.
+TEST_F(QuestionStore, SeededDrawsRepeatTheQuestionsAndTheirAnswerOrder) {
+    std::vector<BankQuestion> bank;
+    for (int i = 0; i < 30; ++i) bank.push_back(MakeQuestion(G, C, "vraag " + std::to_string(i), false, false, 4));
+    ShipAndBoot(bank);
+    const auto run = [&](std::uint64_t seed) {
+        Exec("UPDATE Question SET lastAsked = NULL");
+        engine::Random::InitState(seed);
+        std::vector<std::vector<int>> seen;  // per draw: question id, then its answer ids as delivered
+        auto s1 = db->OnQuestionLoaded.Subscribe([&](const QuestionPtr& q) { seen.push_back({q->id}); });
+        auto s2 = db->OnAnswersLoaded.Subscribe([&](const std::vector<AnswerData>& answers) {
+            for (const auto& a : answers) seen.back().push_back(a.answerId);
+        });
+        for (int i = 0; i < 12; ++i) {
+            db->GetQuestionOfTypeWithGradeAndCourseId(QuestionType::MULTIPLECHOICE, G, C);
+            Settle();
+        }
+        db->GetQuestion(5);  // a question asked again comes with a seeded order too
+        Settle();
+        return seen;
+    };
+    const auto first = run(2024);
+    ASSERT_EQ(first.size(), 13u);
+    EXPECT_EQ(run(2024), first);
+    EXPECT_NE(run(2025), first);
 }
 
 TEST_F(QuestionStore, DrawFindingNothingRaisesNothing) {

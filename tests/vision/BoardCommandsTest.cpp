@@ -18,10 +18,8 @@ struct ProgramRun {
     std::string out;
 };
 
-ProgramRun Verapolo(const std::string& args) {
+ProgramRun Shell(const std::string& command) {
     ProgramRun run;
-    const std::string command = std::string(VERAPOLO_BINARY) + " " + args + " --board '" + BoardFile().string() +
-                                "' --assets-dir '" + VERAPOLO_ASSETS_DIR + "' 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -29,6 +27,13 @@ ProgramRun Verapolo(const std::string& args) {
     const int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The program (or a copy of it elsewhere) on the test board; its log lines on stderr
+// are kept in out when asked for.
+ProgramRun Verapolo(const std::string& args, const std::string& binary = VERAPOLO_BINARY, bool withLog = false) {
+    return Shell("'" + binary + "' " + args + " --board '" + BoardFile().string() + "' --assets-dir '" +
+               VERAPOLO_ASSETS_DIR + "'" + (withLog ? " 2>&1" : " 2>/dev/null"));
 }
 
 TEST(BoardCommandsTest, FindBoardPrintsOneJsonLineWithTheCornersClockwiseFromTopLeft) {
@@ -78,6 +83,39 @@ TEST(BoardCommandsTest, BoardAndCameraOptionsThatCannotBeUsedAreRefused) {
     for (const char* args : {"--print-board a.pdf --find-board b.png", "--camera-fov 5", "--camera-fov wide",
                              "--find-board", "--camera"})
         EXPECT_EQ(Verapolo(args).code, 2) << args;
+}
+
+TEST(BoardCommandsTest, OnlyTheCameraModuleLinksTheCameraLibraries) {
+    // A start that never opens a camera must not load OpenCV, cairo or librsvg.
+    const ProgramRun program = Shell("ldd '" + std::string(VERAPOLO_BINARY) + "'");
+    ASSERT_EQ(program.code, 0) << program.out;
+    const auto module = std::filesystem::path(VERAPOLO_BINARY).parent_path() / "libverapolo-vision.so";
+    const ProgramRun camera = Shell("ldd '" + module.string() + "'");
+    ASSERT_EQ(camera.code, 0) << camera.out;
+    for (const char* library : {"libopencv_core", "libopencv_videoio", "libcairo", "librsvg"}) {
+        EXPECT_EQ(program.out.find(library), std::string::npos) << library << " in\n" << program.out;
+        EXPECT_NE(camera.out.find(library), std::string::npos) << library << " missing in\n" << camera.out;
+    }
+}
+
+TEST(BoardCommandsTest, WithoutTheCameraModuleTheBoardCommandsFailWithAClearLine) {
+    platformtest::TempDir dir;
+    // The program alone in a folder of its own: no module beside it, none in ../lib/verapolo.
+    const auto alone = dir.path() / "bin" / "verapolo";
+    std::filesystem::create_directories(alone.parent_path());
+    std::error_code ec;
+    std::filesystem::create_hard_link(VERAPOLO_BINARY, alone, ec);
+    if (ec) std::filesystem::copy_file(VERAPOLO_BINARY, alone);
+    const auto picture = dir.path() / "photo.png";
+    ASSERT_TRUE(cv::imwrite(picture.string(), cv::Mat(480, 640, CV_8UC3, cv::Scalar(40, 90, 160))));
+    for (const std::string& args : {"--find-board '" + picture.string() + "'",
+                                    "--print-board '" + (dir.path() / "bord.pdf").string() + "'"}) {
+        const ProgramRun run = Verapolo(args, alone.string(), true);
+        EXPECT_EQ(run.code, 1) << args << "\n" << run.out;
+        EXPECT_NE(run.out.find("no camera module (libverapolo-vision.so)"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("the camera module libverapolo-vision.so is missing"), std::string::npos) << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "bord.pdf"));
 }
 
 } // namespace

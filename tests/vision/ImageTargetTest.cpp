@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/vision/ImageTarget.h"
+#include "engine/vision/TrackingService.h"
 #include "support/TempDir.h"
 
 using namespace vision_test;

@@ -37,6 +37,7 @@ const std::map<std::string, std::multiset<int>>& TranslationChecker::Placeholder
         {"component_wheel_info_player_turn", {0}},
         {"component_practice_endgame_title", {0, 1}},
         {"component_practice_endgame_avatar_title", {0}},
+        {"component_practice_endgame_avatar_title_none", {0}},
         {"scene_practice_progress", {0, 1}},
         {"medaille_course", {0, 1}},
     };

@@ -6,6 +6,7 @@
 #include "board/TouchCamera.h"
 #include "board/panels/BoardPanels.h"
 #include "board/panels/ImagePlayerOrder.h"
+#include "board/panels/PanelEndGame.h"
 #include "board/panels/PanelPause.h"
 #include "board/panels/PanelTutorial.h"
 #include "core/SceneNames.h"
@@ -135,6 +136,22 @@ TEST_F(PauseTest, EscapeOpensThePauseClosesTheHelpThenThePause) {
     EXPECT_FALSE(pause->IsShown());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(camera->lockCount(), 0);
+}
+
+// Once the ranking is up the game is over: no pause button, and Escape opens no pause.
+TEST_F(PauseTest, TheEndScreenOffersNoPause) {
+    PanelEndGame& end = BuildPanelEndGame(*canvas);
+    pause->Show();  // left open as the game ends
+    end.SetEndGameScreen(data->playersSelected, data->playerScores);
+    EXPECT_FALSE(pause->IsShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(pause->buttonPause->gameObject().activeInHierarchy());
+    PressEscape();
+    EXPECT_FALSE(pause->IsShown());
+    end.ShowBoard(true);  // looking at the board after the game
+    PressEscape();
+    EXPECT_FALSE(pause->IsShown());
+    EXPECT_FALSE(pause->buttonPause->gameObject().activeInHierarchy());
 }
 
 TEST_F(PauseTest, ATapOnThePauseButtonLeavesTheWheelFree) {

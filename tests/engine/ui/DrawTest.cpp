@@ -214,3 +214,33 @@ TEST_F(Draw, BiggerTextGrowsAndStaysInsideItsRect) {
         Frames(1);
     }
 }
+
+// A best-fit text whose long word is a fraction of a pixel wider than the
+// whole-pixel line it is wrapped at: the font shrinks, the word stays whole
+// (cut, the word would take a second line of the tall rect).
+TEST_F(Draw, BestFitShrinksALongWordRatherThanCuttingIt) {
+    const char* word = "Verkeersveiligheidsdiploma";
+    TextStyle style;
+    style.size = 40;
+    const TextMetrics whole = TextRenderer::Shared().Measure(word, style);
+    ASSERT_GT(whole.width, 100);
+    GameObject& o = GameObject::Create("Label", canvas);
+    const float width = static_cast<float>(whole.width) - 0.3f;
+    o.AddComponent<RectTransform>().SetBox({0, 0}, {10, 40}, {width, 3.0f * static_cast<float>(whole.lineHeight)});
+    auto& text = o.AddComponent<Text>();
+    text.SetText(word);
+    text.SetFontSize(40);
+    text.SetBestFit(true, 16);
+    text.SetColor(Color::White());
+    text.SetAlignment(TextAnchor::UpperLeft);
+    const PixelImage image = Frame();
+    int top = 360, bottom = -1;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (image.At(x, y) != kClear) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top);
+    EXPECT_LT(bottom - top, whole.lineHeight * 5 / 4) << "one line, not the word cut over two";
+}
