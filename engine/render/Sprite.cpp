@@ -59,6 +59,8 @@ Registry& Live() {
     static Registry* registry = new Registry; // outlives pictures destroyed at exit
     return *registry;
 }
+// Pictures holding pixels decoded from their files (successfully).
+std::atomic<std::size_t> filePixelsHeld{0};
 void Register(const Sprite* sprite) {
     auto& r = Live();
     std::lock_guard lock(r.mutex);
@@ -78,6 +80,7 @@ Sprite::Sprite(std::string spriteName, int w, int h, std::filesystem::path sourc
 }
 
 Sprite::~Sprite() {
+    if ((!source_.empty() || remake_) && decoded_.load(std::memory_order_relaxed) && !decodeFailed_) --filePixelsHeld;
     auto& r = Live();
     std::lock_guard lock(r.mutex);
     r.live.erase(this);
@@ -94,13 +97,22 @@ void Sprite::EnsurePixels() const {
     std::lock_guard lock(pixelMutex_);
     if (decoded_.load(std::memory_order_relaxed)) return;
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    PictureFile::Decoded picture = PictureFile::Read(source_);
+    PictureFile::Decoded picture;
+    if (remake_) {
+        picture.rgba = remake_();
+        picture.width = width;
+        picture.height = height;
+        if (picture.rgba.size() != size) picture.error = "it was made again at another size";
+    } else {
+        picture = PictureFile::Read(source_);
+    }
     if (picture.error.empty() && picture.width == width && picture.height == height) {
         pixels_ = std::move(picture.rgba);
+        ++filePixelsHeld;
     } else {
         // Transparent rather than torn; said once, not on every decode.
         if (!decodeFailed_)
-            Log::Error("Sprite: cannot read " + source_.string() + ": " +
+            Log::Error("Sprite: cannot read " + (remake_ ? name : source_.string()) + ": " +
                        (picture.error.empty() ? std::string("its size changed") : picture.error));
         decodeFailed_ = true;
         pixels_.assign(size, 0);
@@ -111,22 +123,36 @@ void Sprite::EnsurePixels() const {
 std::uint8_t* Sprite::MutablePixels() {
     EnsurePixels();
     std::lock_guard lock(pixelMutex_);
+    if ((!source_.empty() || remake_) && !decodeFailed_) --filePixelsHeld;
     source_.clear(); // changed: the file no longer holds this picture
+    remake_ = nullptr;
     return pixels_.data();
 }
 
 bool Sprite::FollowsFile() const {
     std::lock_guard lock(pixelMutex_);
-    return !source_.empty();
+    return !source_.empty() || remake_;
 }
 
 bool Sprite::ReleasePixels() const {
     std::lock_guard lock(pixelMutex_);
-    if (source_.empty() || !decoded_.load(std::memory_order_relaxed) || decodeFailed_) return false;
+    if ((source_.empty() && !remake_) || !decoded_.load(std::memory_order_relaxed) || decodeFailed_) return false;
     decoded_.store(false, std::memory_order_release);
     std::vector<std::uint8_t>().swap(pixels_);
+    --filePixelsHeld;
     return true;
 }
+
+bool Sprite::ReleasePixelsIfUnread() const {
+    const std::uint64_t reads = reads_.load(std::memory_order_relaxed);
+    if (reads != readsSeen_) {
+        readsSeen_ = reads;
+        return false;
+    }
+    return ReleasePixels();
+}
+
+std::size_t Sprite::FilePixelsHeld() { return filePixelsHeld.load(); }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::string spriteName) {
     if (int w = 0, h = 0; PngSize(file, w, h)) {
@@ -141,6 +167,16 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::str
     }
     auto sprite = std::make_shared<Sprite>(std::move(spriteName), picture.width, picture.height, std::move(picture.rgba));
     sprite->border = ReadSliceSidecar(file);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Remakeable(std::string spriteName, int w, int h, std::vector<std::uint8_t> rgba,
+                                           Remake remake) {
+    auto sprite = std::make_shared<Sprite>(std::move(spriteName), w, h, std::move(rgba));
+    if (remake) {
+        sprite->remake_ = std::move(remake);
+        ++filePixelsHeld;
+    }
     return sprite;
 }
 

@@ -44,6 +44,11 @@ public:
     // decoded on first use (a file that then fails to decode logs once and
     // stays transparent).
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, std::string name);
+    // A picture made in code that can be made again (a rendered text): it
+    // starts with rgba, and once a renderer handed its pixels back, remake
+    // gives them anew (it must give w×h pixels; otherwise transparent, logged).
+    using Remake = std::function<std::vector<std::uint8_t>()>;
+    static std::shared_ptr<Sprite> Remakeable(std::string name, int w, int h, std::vector<std::uint8_t> rgba, Remake remake);
     // A plain w×h sprite of one colour (placeholders, tests).
     static std::shared_ptr<Sprite> Solid(std::string name, int w, int h, std::uint8_t r, std::uint8_t g,
                                          std::uint8_t b, std::uint8_t a = 255);
@@ -61,17 +66,24 @@ public:
     // WARNING: the pointer stays valid until ReleasePixels (main thread only).
     const std::uint8_t* Pixels() const {
         EnsurePixels();
+        reads_.fetch_add(1, std::memory_order_relaxed);
         return pixels_.data();
     }
     std::uint8_t* MutablePixels();
     int Pitch() const { return width * 4; }
     // Whether the decoded pixels are in memory now.
     bool HasPixels() const { return decoded_.load(std::memory_order_acquire); }
-    // Read from a file, so its pixels can be handed back and decoded again.
+    // Read from a file (or remakeable), so its pixels can be handed back and made again.
     bool FollowsFile() const;
     // Frees the decoded pixels of a picture that follows its file; true when
-    // something was freed. Pictures made in code keep theirs.
+    // something was freed. Pictures made in code keep theirs (unless remakeable).
     bool ReleasePixels() const;
+    // ReleasePixels when nothing read the pixels since the previous call (a
+    // renderer calls it once a frame: what it drew from is already its texture).
+    bool ReleasePixelsIfUnread() const;
+    // How many pictures hold pixels they could make again now (a renderer
+    // skips its tidying pass when none do).
+    static std::size_t FilePixelsHeld();
 
     // Every picture alive, for renderers that tidy their data (main thread;
     // fn must not make or destroy pictures).
@@ -104,8 +116,11 @@ private:
 
     mutable std::vector<std::uint8_t> pixels_;
     std::filesystem::path source_; // empty: made in code or changed
+    Remake remake_;                // set: made in code, can be made again
     mutable std::atomic<bool> decoded_{true};
     mutable bool decodeFailed_ = false;
+    mutable std::atomic<std::uint64_t> reads_{0};
+    mutable std::uint64_t readsSeen_ = 0;
     mutable std::mutex pixelMutex_; // after mutex_ when both are held
     mutable std::mutex mutex_;
     struct CachedRegion {

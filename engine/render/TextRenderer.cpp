@@ -266,19 +266,44 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
             return it->second->second;
         }
     }
+    int width = 0, height = 0;
+    bool noColourLayer = false;
+    std::vector<std::uint8_t> pixels = Rasterise(utf8, style, wrapWidthPx, align, width, height, noColourLayer);
+    if (noColourLayer) {
+        std::lock_guard lock(mutex_);
+        Remember(lru_, cache_, capacity_, key, nullptr);
+        return nullptr;
+    }
+    if (pixels.empty()) return nullptr;
+    // Its pixels may go once a renderer has drawn from them: the text is drawn again when needed.
+    auto sprite = Sprite::Remakeable(std::string(utf8), width, height, std::move(pixels),
+                                     [this, text = std::string(utf8), style, wrapWidthPx, align] {
+                                         int w = 0, h = 0;
+                                         bool none = false;
+                                         return Rasterise(text, style, wrapWidthPx, align, w, h, none);
+                                     });
+    std::lock_guard lock(mutex_);
+    Remember(lru_, cache_, capacity_, key, sprite);
+    return sprite;
+}
+
+std::vector<std::uint8_t> TextRenderer::Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx,
+                                                  HAlign align, int& width, int& height, bool& noColourLayer) {
     FontFace* font = Font(style);
-    if (!font) return nullptr;
+    if (!font) return {};
     if (style.layer == GlyphLayer::Colour) {
         // Most texts have no colour layer: known without wrapping or drawing them.
         std::lock_guard lock(mutex_);
         if (!font->HasColourGlyphs(std::string(utf8))) {
-            Remember(lru_, cache_, capacity_, key, nullptr);
-            return nullptr;
+            noColourLayer = true;
+            return {};
         }
     }
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     const TextMetrics m = Measure(utf8, style, wrapWidthPx);
-    if (m.width <= 0 || m.height <= 0) return nullptr;
+    if (m.width <= 0 || m.height <= 0) return {};
+    width = m.width;
+    height = m.height;
 
     std::lock_guard lock(mutex_);
     std::vector<std::uint8_t> target(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height) * 4, 0);
@@ -309,11 +334,8 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
         }
     }
     // A text without colour glyphs has no colour layer (remembered as such).
-    auto sprite = drawn || style.layer != GlyphLayer::Colour
-                      ? std::make_shared<Sprite>(std::string(utf8), m.width, m.height, std::move(target))
-                      : nullptr;
-    Remember(lru_, cache_, capacity_, key, sprite);
-    return sprite;
+    noColourLayer = !drawn && style.layer == GlyphLayer::Colour;
+    return target;
 }
 
 std::size_t TextRenderer::CacheSize() const {

@@ -86,6 +86,10 @@ public:
 
 private:
     FontFace* Font(const TextStyle& style);
+    // The text's pixels (empty when there is nothing to draw) and their size;
+    // noColourLayer: a colour layer was asked for and the text has none.
+    std::vector<std::uint8_t> Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align,
+                                        int& width, int& height, bool& noColourLayer);
     std::filesystem::path FindFontFile(const std::string& role, bool bold) const;
 
     mutable std::mutex mutex_;

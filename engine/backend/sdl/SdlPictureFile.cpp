@@ -27,6 +27,9 @@ PictureFile::Decoded PictureFile::Read(const std::filesystem::path& file) {
         SDL_FreeSurface(loaded);
         return out;
     }
+    // Two copies at most at a time (a backdrop is 8 MB each): the file's own
+    // format goes before the pixels are copied out.
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     out.width = rgba->w;
     out.height = rgba->h;
     out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
@@ -36,8 +39,7 @@ PictureFile::Decoded PictureFile::Read(const std::filesystem::path& file) {
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(out.width) * 4);
     SDL_UnlockSurface(rgba);
-    if (rgba != loaded) SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
+    SDL_FreeSurface(rgba);
     return out;
 }
 

@@ -7,10 +7,14 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/backend/sdl/SdlStreamingTexture.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -32,6 +36,8 @@ void FitBorders(float& a, float& b, float size) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated)
     : renderer_(renderer), window_(window), surface_(surface), accelerated_(accelerated) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The next frame drawn is the new scene's first.
+    sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](const std::string&) { sceneFirstFrame_ = frames_; });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -183,11 +189,27 @@ bool SdlRenderer::DrawBaked(const Sprite& sprite, const SDL_Rect& src, const Rec
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h); // as SDL's software renderer rounds
     const bool plain = tint == Color::White() && w == src.w && h == src.h;
     if (plain || w < 1 || h < 1) return false;
-    SDL_Texture* texture = SdlSpriteTextures::BakedFor(sprite, renderer_, Serial(), src, w, h, tint, quality_.smoothScaling, frames_);
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    // A copy larger than the screen (a zoomed picture) is made only for the
+    // part on screen; smaller ones whole, so one that moves keeps its copy.
+    SDL_Rect crop{0, 0, w, h};
+    const RectF area = DrawnArea();
+    if (static_cast<double>(w) * h > static_cast<double>(area.w) * area.h) {
+        RectF view{0, 0, area.w, area.h};
+        if (!Clips().empty()) view = view.Intersect(Clips().back());
+        const int x0 = std::max(d.x, static_cast<int>(std::floor(view.x)));
+        const int y0 = std::max(d.y, static_cast<int>(std::floor(view.y)));
+        const int x1 = std::min(d.x + w, static_cast<int>(std::ceil(view.Right())));
+        const int y1 = std::min(d.y + h, static_cast<int>(std::ceil(view.Bottom())));
+        if (x1 <= x0 || y1 <= y0) return true; // nothing of it shows
+        crop = SDL_Rect{x0 - d.x, y0 - d.y, x1 - x0, y1 - y0};
+    }
+    SDL_Texture* texture =
+        SdlSpriteTextures::BakedFor(sprite, renderer_, Serial(), src, w, h, crop, tint, quality_.smoothScaling, frames_);
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, lastCopyOpaque_ && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-    SDL_RenderCopy(renderer_, texture, nullptr, &d);
+    const SDL_Rect target{d.x + crop.x, d.y + crop.y, crop.w, crop.h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
     return true;
 }
 
@@ -395,6 +417,19 @@ void SdlRenderer::Present() {
         SDL_RenderPresent(renderer_);
     else
         SDL_RenderFlush(renderer_);
+    // frames_ is this frame's stamp until EndFrame counts it.
+    if (sceneFirstFrame_ && frames_ + 1 >= *sceneFirstFrame_ + kSceneSettleFrames) {
+        // What the new scene has not drawn in its first frames was the left scene's.
+        const auto freed = SdlSpriteTextures::Trim(Serial(), *sceneFirstFrame_);
+        sceneFirstFrame_.reset();
+#ifdef __GLIBC__
+        malloc_trim(0); // freed pictures go back to the system, not only to the heap
+#endif
+        Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures and " +
+                  std::to_string(freed.pictures) + " decoded pictures of the one before; its textures take " +
+                  std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
+    }
+    SdlSpriteTextures::EndFrame(Serial(), frames_, textureBudget_);
 }
 
 void SdlRenderer::ReleaseUnused(std::uint64_t keepFrames) {

@@ -1,8 +1,11 @@
 #pragma once
 // The renderer on SDL: SDL_Renderer on a window (accelerated when there is one,
 // software otherwise) or offscreen on a surface (headless screenshots, tests).
+#include <cstddef>
 #include <memory>
+#include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -45,6 +48,16 @@ public:
 
     SDL_Renderer* Native() const { return renderer_; }
 
+    // Bytes of textures and prepared copies all pictures may keep between
+    // frames; what a frame draws stays even when it alone is more. Drawn
+    // longest ago goes first (see SdlSpriteTextures).
+    static constexpr std::size_t kDefaultTextureBudget = 12u << 20;
+    void SetTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
+    std::size_t TextureBudget() const { return textureBudget_; }
+    // Frames a new scene draws before what only the left one used is freed
+    // (a scene may show some of its pictures a frame or two after loading).
+    static constexpr std::uint64_t kSceneSettleFrames = 3;
+
 protected:
     void Clear(Color clear) override;
     void Present() override;
@@ -65,6 +78,10 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool accelerated_ = false;
     bool lastCopyOpaque_ = false;
+    std::size_t textureBudget_ = kDefaultTextureBudget;
+    // The stamp of a new scene's first frame, until its pictures are sorted out.
+    std::optional<std::uint64_t> sceneFirstFrame_;
+    Subscription sceneLoaded_;
 };
 
 } // namespace engine

@@ -3,16 +3,42 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
-// Parts not drawn for this many frames are dropped; a picture keeps at most
-// this many pixels of baked parts (a shared panel picture serves many panels).
+// Parts not drawn for this many frames are dropped (a fade makes a new one
+// each frame); one part larger than this is drawn by stretching instead.
 constexpr std::uint64_t kBakedIdleFrames = 90;
-constexpr std::size_t kBakedPixelBudget = 4u << 20;
+constexpr std::size_t kBakedPixelLimit = 4u << 20;
+
+// Texture bytes kept per renderer serial.
+struct Accounts {
+    std::mutex mutex;
+    std::map<std::uint64_t, std::size_t> bytes;
+};
+Accounts& Account() {
+    static Accounts* accounts = new Accounts; // pictures may be freed at exit
+    return *accounts;
+}
+void Book(std::uint64_t serial, std::size_t bytes) {
+    auto& a = Account();
+    std::lock_guard lock(a.mutex);
+    a.bytes[serial] += bytes;
+}
+void Unbook(std::uint64_t serial, std::size_t bytes) {
+    auto& a = Account();
+    std::lock_guard lock(a.mutex);
+    auto it = a.bytes.find(serial);
+    if (it == a.bytes.end()) return;
+    it->second -= std::min(it->second, bytes);
+    if (it->second == 0) a.bytes.erase(it);
+}
 
 std::uint8_t Scale8(unsigned v, unsigned by) { return static_cast<std::uint8_t>((v * by + 127) / 255); }
 
@@ -30,8 +56,19 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::uint8_t* pixels, int
 
 SdlSpriteTextures::~SdlSpriteTextures() {
     while (!baked_.empty()) DropBaked(baked_.size() - 1);
-    for (const auto& t : textures_)
-        if (Renderer::IsAlive(t.serial)) SDL_DestroyTexture(t.texture);
+    for (const auto& t : textures_) DropTexture(t.serial, t.texture, t.bytes);
+}
+
+void SdlSpriteTextures::DropTexture(std::uint64_t serial, SDL_Texture* texture, std::size_t bytes) {
+    if (Renderer::IsAlive(serial)) SDL_DestroyTexture(texture);
+    Unbook(serial, bytes);
+}
+
+std::size_t SdlSpriteTextures::BytesFor(std::uint64_t rendererSerial) {
+    auto& a = Account();
+    std::lock_guard lock(a.mutex);
+    auto it = a.bytes.find(rendererSerial);
+    return it == a.bytes.end() ? 0 : it->second;
 }
 
 SdlSpriteTextures& SdlSpriteTextures::Of(const Sprite& sprite) {
@@ -43,7 +80,7 @@ SdlSpriteTextures& SdlSpriteTextures::Of(const Sprite& sprite) {
 }
 
 void SdlSpriteTextures::DropBaked(std::size_t index) {
-    if (Renderer::IsAlive(baked_[index].serial)) SDL_DestroyTexture(baked_[index].texture);
+    DropTexture(baked_[index].serial, baked_[index].texture, baked_[index].Bytes());
     baked_.erase(baked_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -64,17 +101,21 @@ SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* r
             return it->texture;
         }
         // A destroyed renderer took its textures with it.
-        if (!Renderer::IsAlive(it->serial))
+        if (!Renderer::IsAlive(it->serial)) {
+            Unbook(it->serial, it->bytes);
             it = textures.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     SDL_Texture* texture = MakeTexture(renderer, sprite.Pixels(), sprite.width, sprite.height, sprite.Pitch());
     if (!texture) {
         Log::Error("Sprite: cannot make a texture for " + sprite.name + ": " + SDL_GetError());
         return nullptr;
     }
-    textures.push_back({rendererSerial, texture, frame});
+    const std::size_t bytes = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
+    textures.push_back({rendererSerial, texture, frame, bytes});
+    Book(rendererSerial, bytes);
     return texture;
 }
 
@@ -91,7 +132,7 @@ SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial,
                     }
                 std::erase_if(mine->textures_, [&](const CachedTexture& t) {
                     if (t.serial != rendererSerial || t.lastUsed >= keepFrom) return false;
-                    if (Renderer::IsAlive(t.serial)) SDL_DestroyTexture(t.texture);
+                    DropTexture(t.serial, t.texture, t.bytes);
                     ++trimmed.textures;
                     return true;
                 });
@@ -103,52 +144,113 @@ SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial,
     return trimmed;
 }
 
+SdlSpriteTextures::Trimmed SdlSpriteTextures::EndFrame(std::uint64_t rendererSerial, std::uint64_t frame,
+                                                       std::size_t budgetBytes) {
+    Trimmed trimmed;
+    // Only pictures this renderer drew from: others may be decoded ahead of
+    // their first draw (start-up warms the main menu's on the workers).
+    if (Sprite::FilePixelsHeld() > 0)
+        Sprite::ForEachLive([&](const Sprite& sprite) {
+            if (!sprite.HasPixels()) return;
+            bool drawn = false;
+            {
+                auto lock = sprite.Lock();
+                if (auto* mine = dynamic_cast<SdlSpriteTextures*>(sprite.GetRendererData()))
+                    drawn = std::any_of(mine->textures_.begin(), mine->textures_.end(),
+                                        [&](const CachedTexture& t) { return t.serial == rendererSerial; }) ||
+                            std::any_of(mine->baked_.begin(), mine->baked_.end(),
+                                        [&](const BakedTexture& b) { return b.serial == rendererSerial; });
+            }
+            if (drawn && sprite.ReleasePixelsIfUnread()) ++trimmed.pictures;
+        });
+    if (BytesFor(rendererSerial) <= budgetBytes) return trimmed;
+
+    // Least recently drawn first; of the same frame, the larger first.
+    struct Candidate {
+        SDL_Texture* texture;
+        std::uint64_t lastUsed;
+        std::size_t bytes;
+    };
+    std::vector<Candidate> candidates;
+    Sprite::ForEachLive([&](const Sprite& sprite) {
+        auto lock = sprite.Lock();
+        auto* mine = dynamic_cast<SdlSpriteTextures*>(sprite.GetRendererData());
+        if (!mine) return;
+        for (const auto& t : mine->textures_)
+            if (t.serial == rendererSerial && t.lastUsed < frame) candidates.push_back({t.texture, t.lastUsed, t.bytes});
+        for (const auto& b : mine->baked_)
+            if (b.serial == rendererSerial && b.lastUsed < frame) candidates.push_back({b.texture, b.lastUsed, b.Bytes()});
+    });
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.lastUsed != b.lastUsed ? a.lastUsed < b.lastUsed : a.bytes > b.bytes;
+    });
+    std::size_t bytes = BytesFor(rendererSerial);
+    std::unordered_set<SDL_Texture*> victims;
+    for (const Candidate& c : candidates) {
+        if (bytes <= budgetBytes) break;
+        victims.insert(c.texture);
+        bytes -= std::min(bytes, c.bytes);
+    }
+    if (victims.empty()) return trimmed;
+    Sprite::ForEachLive([&](const Sprite& sprite) {
+        auto lock = sprite.Lock();
+        auto* mine = dynamic_cast<SdlSpriteTextures*>(sprite.GetRendererData());
+        if (!mine) return;
+        for (std::size_t i = mine->baked_.size(); i-- > 0;)
+            if (mine->baked_[i].serial == rendererSerial && victims.count(mine->baked_[i].texture)) {
+                mine->DropBaked(i);
+                ++trimmed.textures;
+            }
+        std::erase_if(mine->textures_, [&](const CachedTexture& t) {
+            if (t.serial != rendererSerial || !victims.count(t.texture)) return false;
+            DropTexture(t.serial, t.texture, t.bytes);
+            ++trimmed.textures;
+            return true;
+        });
+        if (mine->baked_.empty() && mine->textures_.empty()) sprite.SetRendererData(nullptr);
+    });
+    return trimmed;
+}
+
 SDL_Texture* SdlSpriteTextures::BakedFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial,
-                                         const SDL_Rect& source, int w, int h, Color tint, bool smooth,
-                                         std::uint64_t frame) {
+                                         const SDL_Rect& source, int w, int h, const SDL_Rect& crop, Color tint,
+                                         bool smooth, std::uint64_t frame) {
     if (sprite.width < 1 || sprite.height < 1 || !renderer || w < 1 || h < 1) return nullptr;
+    const int cx = std::clamp(crop.x, 0, w), cy = std::clamp(crop.y, 0, h);
+    const int cw = std::min(crop.x + crop.w, w) - cx, ch = std::min(crop.y + crop.h, h) - cy;
+    if (cw < 1 || ch < 1) return nullptr;
     const int x0 = std::clamp(source.x, 0, sprite.width), y0 = std::clamp(source.y, 0, sprite.height);
     const int sw = std::min(source.x + source.w, sprite.width) - x0, sh = std::min(source.y + source.h, sprite.height) - y0;
     if (sw < 1 || sh < 1) return nullptr;
     auto lock = sprite.Lock();
     SdlSpriteTextures& self = Of(sprite);
     auto& baked = self.baked_;
-    std::size_t pixels = 0;
     for (std::size_t i = baked.size(); i-- > 0;) {
         BakedTexture& b = baked[i];
         if (b.serial == rendererSerial && b.x == x0 && b.y == y0 && b.sw == sw && b.sh == sh && b.w == w && b.h == h &&
-            b.tint == tint && b.smooth == smooth) {
+            b.cx == cx && b.cy == cy && b.cw == cw && b.ch == ch && b.tint == tint && b.smooth == smooth) {
             b.lastUsed = frame;
             return b.texture;
         }
-        if (frame > b.lastUsed + kBakedIdleFrames || !Renderer::IsAlive(b.serial))
-            self.DropBaked(i);
-        else
-            pixels += static_cast<std::size_t>(b.w) * static_cast<std::size_t>(b.h);
+        if (frame > b.lastUsed + kBakedIdleFrames || !Renderer::IsAlive(b.serial)) self.DropBaked(i);
     }
-    // Over budget: the least recently drawn go first.
-    const std::size_t needed = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    if (needed > kBakedPixelBudget) return nullptr;
-    while (!baked.empty() && pixels + needed > kBakedPixelBudget) {
-        std::size_t oldest = 0;
-        for (std::size_t i = 1; i < baked.size(); ++i)
-            if (baked[i].lastUsed < baked[oldest].lastUsed) oldest = i;
-        pixels -= static_cast<std::size_t>(baked[oldest].w) * static_cast<std::size_t>(baked[oldest].h);
-        self.DropBaked(oldest);
-    }
+    // What all pictures keep is bounded after the frame (EndFrame), not here:
+    // nothing this frame already drew may go.
+    const std::size_t needed = static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch);
+    if (needed > kBakedPixelLimit) return nullptr;
 
     std::vector<std::uint8_t> out(needed * 4);
     const std::uint8_t* src = sprite.Pixels();
     const int pitch = sprite.Pitch();
     auto texel = [&](int px, int py) { return src + (y0 + py) * pitch + (x0 + px) * 4; };
-    for (int y = 0; y < h; ++y) {
-        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4;
+    for (int y = cy; y < cy + ch; ++y) {
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y - cy) * static_cast<std::size_t>(cw) * 4;
         // Sample positions as in a stretch: pixel centres mapped onto the source.
         const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sh / h - 0.5f, 0.0f, static_cast<float>(sh - 1));
         const int ny = std::min(sh - 1, static_cast<int>((static_cast<float>(y) + 0.5f) * sh / h));
         const int y1 = static_cast<int>(fy), y2 = std::min(sh - 1, y1 + 1);
         const float ty = fy - static_cast<float>(y1);
-        for (int x = 0; x < w; ++x, dst += 4) {
+        for (int x = cx; x < cx + cw; ++x, dst += 4) {
             float c[4];
             if (smooth) {
                 const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sw / w - 0.5f, 0.0f, static_cast<float>(sw - 1));
@@ -167,9 +269,10 @@ SDL_Texture* SdlSpriteTextures::BakedFor(const Sprite& sprite, SDL_Renderer* ren
             dst[3] = Scale8(static_cast<unsigned>(c[3] + 0.5f), tint.a);
         }
     }
-    SDL_Texture* texture = MakeTexture(renderer, out.data(), w, h, w * 4);
+    SDL_Texture* texture = MakeTexture(renderer, out.data(), cw, ch, cw * 4);
     if (!texture) return nullptr;
-    baked.push_back({rendererSerial, x0, y0, sw, sh, w, h, tint, smooth, texture, frame});
+    baked.push_back({rendererSerial, x0, y0, sw, sh, w, h, cx, cy, cw, ch, tint, smooth, texture, frame});
+    Book(rendererSerial, baked.back().Bytes());
     return texture;
 }
 

@@ -1,12 +1,15 @@
 // A picture read from a PNG is decoded when first drawn, and a still screen
 // hands back what it no longer needs: the decoded pixels of what it shows and
-// everything of pictures it stopped showing.
+// everything of pictures it stopped showing. While frames run, all pictures
+// share one texture budget, decoded pixels go once drawn from, and a new
+// scene frees what only the one before it used.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/SceneManager.h"
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Sprite.h"
@@ -36,6 +39,26 @@ protected:
         return file;
     }
 
+    // A 16×16 picture whose halves differ per index, so each texture is 1 KiB and a mix-up shows.
+    SpritePtr Numbered(int i) {
+        const Color left{static_cast<std::uint8_t>(10 * i), 200, 30}, right{30, static_cast<std::uint8_t>(5 * i), 220};
+        auto sprite = Sprite::Load(Write("n" + std::to_string(i) + ".png", 16, 16, left, right), "n" + std::to_string(i));
+        EXPECT_NE(sprite, nullptr);
+        return sprite;
+    }
+    // One frame drawing the pictures side by side at their own size (each from its own texture).
+    static void Frame(SdlRenderer& renderer, const std::vector<SpritePtr>& pictures) {
+        renderer.BeginFrame(Color::Black());
+        float x = 0;
+        for (const auto& p : pictures) {
+            renderer.DrawSprite(*p, RectF{x, 0, 16, 16});
+            x += 16;
+        }
+        renderer.EndFrame();
+    }
+    static bool Kept(const SpritePtr& p) { return p->GetRendererData() != nullptr; }
+
+    static constexpr std::size_t kTexture = 16 * 16 * 4;
     std::filesystem::path dir;
 };
 
@@ -114,4 +137,117 @@ TEST_F(LazySpriteTest, AStillScreenKeepsTheTexturesItShowsAndFreesTheRest) {
     renderer->EndFrame();
     const PixelImage image = renderer->ReadPixels();
     EXPECT_EQ(image.At(32, 16), kBlue);
+}
+
+TEST_F(LazySpriteTest, AllPicturesShareOneBudgetAndTheLeastRecentlyDrawnGoFirst) {
+    auto renderer = SdlRenderer::CreateOffscreen(128, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(3 * kTexture);
+    std::vector<SpritePtr> p;
+    for (int i = 0; i < 40; ++i) p.push_back(Numbered(i));
+
+    // A long run of pictures, one a frame: never more than the budget, and no
+    // decoded pixels kept beside a texture once the frame after has passed.
+    for (int i = 0; i < 40; ++i) {
+        Frame(*renderer, {p[i]});
+        EXPECT_LE(SdlSpriteTextures::BytesFor(renderer->Serial()), 3 * kTexture) << "after picture " << i;
+        if (i > 0) {
+            EXPECT_FALSE(p[i - 1]->HasPixels()) << "picture " << i - 1;
+        }
+    }
+    EXPECT_TRUE(Kept(p[39]) && Kept(p[38]) && Kept(p[37]));
+    EXPECT_FALSE(Kept(p[36]));
+
+    // Drawn again, the oldest kept one goes next, not the one just drawn again.
+    Frame(*renderer, {p[37]});
+    Frame(*renderer, {p[0]});
+    EXPECT_TRUE(Kept(p[37]) && Kept(p[39]) && Kept(p[0]));
+    EXPECT_FALSE(Kept(p[38]));
+
+    // One frame showing more than the budget keeps all it drew.
+    Frame(*renderer, {p[1], p[2], p[3], p[4], p[5]});
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(Kept(p[i])) << "picture " << i;
+    EXPECT_FALSE(Kept(p[0]) || Kept(p[37]) || Kept(p[39]));
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 5 * kTexture);
+    p.clear(); // freeing pictures gives their bytes back
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 0u);
+}
+
+TEST_F(LazySpriteTest, AnEvictedPictureIsMadeAgainWhenDrawnAndLooksTheSame) {
+    auto renderer = SdlRenderer::CreateOffscreen(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(kTexture);
+    const auto first = Numbered(7), other = Numbered(8);
+    // Stretched and tinted too: the software renderer draws that from a prepared copy.
+    auto draw = [&](const SpritePtr& p) {
+        renderer->BeginFrame(Color::Black());
+        renderer->DrawSprite(*p, RectF{0, 0, 16, 8});
+        renderer->DrawSprite(*p, RectF{0, 8, 11, 8}, Color{255, 128, 64, 200});
+        renderer->EndFrame();
+    };
+    draw(first);
+    const PixelImage before = renderer->ReadPixels();
+    draw(other);
+    draw(other);
+    ASSERT_FALSE(Kept(first));
+    ASSERT_FALSE(first->HasPixels());
+
+    draw(first);
+    const PixelImage after = renderer->ReadPixels();
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
+TEST_F(LazySpriteTest, ANewSceneFreesWhatOnlyTheSceneBeforeUsed) {
+    SceneManager::RegisterScene("Before", [] {});
+    SceneManager::RegisterScene("After", [] {});
+    auto renderer = SdlRenderer::CreateOffscreen(64, 16);
+    ASSERT_NE(renderer, nullptr);
+    const auto left = Numbered(1), shared = Numbered(2), late = Numbered(3), fresh = Numbered(4);
+    Frame(*renderer, {left, shared, late});
+
+    ASSERT_TRUE(SceneManager::LoadScene("After"));
+    SceneManager::ApplyPendingLoad();
+    // The new scene shows one picture at once and the shared one a frame later.
+    Frame(*renderer, {fresh});
+    Frame(*renderer, {fresh, shared});
+    EXPECT_TRUE(Kept(left)); // its first frames are not all drawn yet
+    Frame(*renderer, {fresh, shared});
+
+    EXPECT_FALSE(Kept(left) || Kept(late));
+    EXPECT_TRUE(Kept(fresh) && Kept(shared));
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 2 * kTexture);
+    SceneManager::Reset();
+}
+
+TEST_F(LazySpriteTest, APictureMadeInCodeThatCanBeMadeAgainIsKeptOnlyAsItsTextureAndMadeAgainAlike) {
+    auto renderer = SdlRenderer::CreateOffscreen(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetTextureBudget(0); // nothing is kept past the frame that drew it
+    auto pattern = [](int size) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 7);
+        return rgba;
+    };
+    int made = 0;
+    auto picture = Sprite::Remakeable("made", 16, 16, pattern(16), [&] { ++made; return pattern(16); });
+    const auto other = Numbered(1);
+
+    Frame(*renderer, {picture});
+    const PixelImage first = renderer->ReadPixels();
+    Frame(*renderer, {other});
+    EXPECT_FALSE(picture->HasPixels()); // handed back, not kept beside a texture
+    EXPECT_FALSE(Kept(picture));
+    EXPECT_EQ(made, 0);
+
+    Frame(*renderer, {picture});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(renderer->ReadPixels().pixels, first.pixels);
+
+    // Made again at another size: transparent rather than torn.
+    auto shrinking = Sprite::Remakeable("shrinking", 16, 16, pattern(16), [&] { return pattern(8); });
+    EXPECT_TRUE(shrinking->ReleasePixels());
+    EXPECT_EQ(shrinking->PixelAt(3, 3).a, 0);
+    // Changed in memory, it keeps its pixels.
+    picture->MutablePixels()[0] = 1;
+    EXPECT_FALSE(picture->ReleasePixels());
 }

@@ -305,3 +305,44 @@ TEST(OffscreenRender, PreparedCopiesOfScaledTintedPartsMatchSdlAndAreDroppedWhen
     EXPECT_LE(SdlSpriteTextures::BakedCount(*gradient), 100u);
     SDL_FreeSurface(s);
 }
+
+TEST(OffscreenRender, APictureZoomedPastTheScreenIsPreparedOnlyForWhatShowsAndLooksAsTheWhole) {
+    auto picture = Sprite::Solid("zoomed", 12, 12, 0, 0, 0);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            std::uint8_t* p = picture->MutablePixels() + y * picture->Pitch() + x * 4;
+            p[0] = static_cast<std::uint8_t>(x * 20);
+            p[1] = static_cast<std::uint8_t>(y * 20);
+            p[2] = static_cast<std::uint8_t>((x + y) * 10);
+            p[3] = 255;
+        }
+    const Color tint{250, 200, 150, 255};
+    // Cases: no clip, and a clip inside the screen.
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "whole screen");
+        auto small = SdlRenderer::CreateOffscreen(40, 30);
+        small->BeginFrame(kBackground);
+        if (clipped) small->PushClip(RectF{5, 4, 20, 15});
+        small->DrawSprite(*picture, RectF{-25, -17, 96, 77}, tint);
+        if (clipped) small->PopClip();
+        small->EndFrame();
+        const std::size_t shown = clipped ? 20 * 15 : 40 * 30;
+        EXPECT_EQ(SdlSpriteTextures::BytesFor(small->Serial()), shown * 4);
+
+        // The same picture on a screen it fits, prepared whole.
+        auto large = SdlRenderer::CreateOffscreen(96, 77);
+        large->BeginFrame(kBackground);
+        large->DrawSprite(*picture, RectF{0, 0, 96, 77}, tint);
+        large->EndFrame();
+        const PixelImage part = small->ReadPixels(), whole = large->ReadPixels();
+        int differ = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = !clipped || (x >= 5 && x < 25 && y >= 4 && y < 19);
+                const Color expected = inside ? whole.At(x + 25, y + 17) : kBackground;
+                if (!(part.At(x, y) == expected)) ++differ;
+            }
+        EXPECT_EQ(differ, 0);
+        picture->Invalidate();
+    }
+}
