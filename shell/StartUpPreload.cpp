@@ -18,7 +18,7 @@ void StartUpPreload::Begin(engine::GameObject& managers, bool warmPictures) {
 void StartUpPreload::Warm(const std::vector<engine::SpritePtr>& sprites) {
     // One job a picture: the database's jobs are not held up behind a batch.
     for (const auto& sprite : sprites)
-        if (sprite && !sprite->HasPixels()) engine::ThreadPool::Shared().Post([sprite] { (void)sprite->Pixels(); });
+        if (sprite && !sprite->HasPixels()) engine::ThreadPool::Shared().Post([sprite] { sprite->Decode(); });
 }
 
 void StartUpPreload::Arm() {

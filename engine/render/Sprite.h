@@ -70,6 +70,9 @@ public:
         return pixels_.data();
     }
     std::uint8_t* MutablePixels();
+    // Decodes now when not yet decoded, handing out no pointer: safe on any
+    // thread (a worker preparing what a screen is about to show).
+    void Decode() const { EnsurePixels(); }
     int Pitch() const { return width * 4; }
     // Whether the decoded pixels are in memory now.
     bool HasPixels() const { return decoded_.load(std::memory_order_acquire); }
