@@ -12,8 +12,8 @@
 #include "minigames/MinigameManager.h"
 #include "minigames/SeaDrift.h"
 #include "state/DataManager.h"
-#include "widgets/AspectCover.h"
 #include "widgets/ButtonHighlight.h"
+#include "widgets/CoverParent.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/ShowHideImage.h"
 #include "widgets/WidgetFactory.h"
@@ -137,7 +137,7 @@ MinigameLook::Scene MinigameLook::Begin(const std::string& instructionsKey) {
     picture.SetRaycastTarget(false);
     if (auto art = L::Art("sprite_sea_background")) {
         picture.SetSprite(art);
-        backdrop.AddComponent<AspectCover>();
+        backdrop.AddComponent<CoverParent>();
     } else {
         picture.SetColor(P::Sea);
     }

@@ -21,7 +21,7 @@
 #include "practice/PanelEndExercise.h"
 #include "practice/PanelExerciseProgress.h"
 #include "state/LocalizeText.h"
-#include "widgets/AspectCover.h"
+#include "widgets/CoverParent.h"
 #include "widgets/WidgetFactory.h"
 #include "widgets/WidgetPalette.h"
 
@@ -41,7 +41,7 @@ void Backdrop(GameObject& canvas) {
     image.SetRaycastTarget(false);
     if (auto sprite = PanelLook::Art("sprite_menu_background")) {
         image.SetSprite(sprite);
-        back.AddComponent<AspectCover>();
+        back.AddComponent<CoverParent>();
     } else {
         image.SetColor(P::Sea);
     }

@@ -11,7 +11,7 @@
 #include "shell/HideWhenFadedOut.h"
 #include "shell/SafeAreaUtility.h"
 #include "shell/VersionNr.h"
-#include "widgets/AspectCover.h"
+#include "widgets/CoverParent.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PanelHelp.h"
 #include "widgets/WidgetArt.h"
@@ -45,7 +45,7 @@ StartScreen::Parts StartScreen::Begin() {
     landscape.SetColor(P::Sea);  // shown as the sky colour when the picture is missing
     if (landscape.sprite()) landscape.SetColor(Color::White());
     landscape.SetRaycastTarget(false);
-    background.AddComponent<AspectCover>();
+    background.AddComponent<CoverParent>();
     parts.background = &background;
 
     parts.content = &SafeNode("Content", canvas);

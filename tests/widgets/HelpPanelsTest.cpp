@@ -22,7 +22,7 @@
 #include "engine/ui/Text.h"
 #include "support/FakeOpener.h"
 #include "support/GameFixture.h"
-#include "widgets/AspectCover.h"
+#include "widgets/CoverParent.h"
 #include "widgets/HyperlinkButton.h"
 #include "widgets/MoveContentOnClick.h"
 #include "widgets/PanelHelp.h"
@@ -287,7 +287,7 @@ TEST_F(HelpPanelsTest, BackdropCoversItsParentWithoutChangingShape) {
     WidgetFactory::Rect(room).SetBox({0, 0}, {0, 0}, {1000, 1000});
     GameObject& backdrop = WidgetFactory::Node("Backdrop", room);
     backdrop.AddComponent<engine::Image>().SetSprite(engine::Sprite::Solid("wide", 200, 100, 0, 128, 255));
-    backdrop.AddComponent<AspectCover>();
+    backdrop.AddComponent<CoverParent>();
     Frames(1);
     EXPECT_EQ(WidgetFactory::Rect(backdrop).Size(), glm::vec2(2000, 1000));
     WidgetFactory::Rect(room).SetSizeDelta({1000, 200});

@@ -1,13 +1,13 @@
 #pragma once
 // Makes its picture cover the whole parent without stretching it out of
-// shape: the rect grows to the parent's larger side at the picture's own
-// aspect, centred, and what sticks out is cut off at the window's edge. For
+// shape: the rect grows to the parent's larger side in the picture's own
+// proportions, centred, and what sticks out is cut off at the window's edge. For
 // full-screen backdrops on windows that are not 16:9.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
 
-class AspectCover : public engine::Component {
+class CoverParent : public engine::Component {
 public:
     void LateUpdate() override;
 

@@ -1,4 +1,4 @@
-#include "widgets/AspectCover.h"
+#include "widgets/CoverParent.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-void AspectCover::LateUpdate() {
+void CoverParent::LateUpdate() {
     auto* rect = GetComponent<engine::RectTransform>();
     auto* image = GetComponent<engine::Image>();
     auto* parent = rect ? rect->parentRect() : nullptr;
@@ -14,7 +14,7 @@ void AspectCover::LateUpdate() {
     const glm::vec2 room = parent->Size();
     if (room == appliedFor_ || room.x <= 0 || room.y <= 0) return;
     appliedFor_ = room;
-    const float aspect = static_cast<float>(image->sprite()->width) / static_cast<float>(image->sprite()->height);
-    const glm::vec2 size{std::max(room.x, room.y * aspect), std::max(room.y, room.x / aspect)};
+    const float ratio = static_cast<float>(image->sprite()->width) / static_cast<float>(image->sprite()->height);
+    const glm::vec2 size{std::max(room.x, room.y * ratio), std::max(room.y, room.x / ratio)};
     rect->SetBox({0.5f, 0.5f}, {0, 0}, size);
 }
