@@ -1,9 +1,9 @@
 #pragma once
 // Brings work back to the main thread: any thread posts an action, the main
 // thread runs the actions once per frame in posting order, and between frames
-// when the loop hands posted work over as it wakes (Engine::RunPostedWork). One dispatcher
-// object lives for the whole process; the pending queue outlives it, so posts
-// made while none exists wait for the next one.
+// when the loop hands posted work over as it wakes (Engine::RunPostedWork).
+// One dispatcher object lives for the whole process; the pending queue
+// outlives it, so posts made while none exists wait for the next one.
 #include <functional>
 #include <vector>
 
