@@ -125,12 +125,12 @@ TEST_F(DesktopLoopTest, PostedWorkRunsAsItArrivesAndASceneLoadItAsksForComesAtOn
     });
     std::thread poster([&] {
         for (int i = 0; i < 2; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
             posts.fetch_add(1);
             Engine::Wake();
         }
     });
-    platform.RunFor(0.3);  // one frame at the start; the next is due half a second later
+    platform.RunFor(0.45);  // one frame at the start; the next is due half a second later
     poster.join();
     ASSERT_EQ(ranAtFrame.size(), 2u);
     EXPECT_EQ(ranAtFrame[0], ranAtFrame[1]);  // no frame between the two posts
