@@ -27,6 +27,7 @@
 #include "shell/CanvasStart.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
+#include "board/panels/PanelEndGame.h"
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelTutorial.h"
 
@@ -319,8 +320,29 @@ void AutoPlayer::Decide() {
             if (Practice()) ReportPractice();
             else Report();
             return;
+        case Phase::BackToMenu: BackToMenu(); return;
         case Phase::Done: return;
     }
+}
+
+void AutoPlayer::BackToMenu() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (engine::SceneManager::IsLoadPending()) return;
+    if (scene == SceneNames::MENU || scene == SceneNames::MAINMENU) {
+        Progress("the menu to stand still after the last game");
+        if (!Settled("menu after the last game", kMenuStillSeconds)) return;
+        engine::Log::Info("AutoPlayer : back in " + scene + " after the last game");
+        exitCode = 0;
+        phase_ = Phase::Done;
+        engine::Engine::Quit();
+        return;
+    }
+    // A moment on the end screen first, as a child reads it; then its continue, again if it went unheard.
+    Progress("the end screen's continue to the menu");
+    if (Now() - endedAt_ < 2.0f || !steps_.empty()) return;
+    auto* end = FindObjectOfType<PanelEndGame>();
+    engine::GameObject* button = end && end->buttonContinue ? &end->buttonContinue->gameObject() : nullptr;
+    if (button && Clickable(button) && Settled("continue to the menu", 3.0f)) Click(*button, 5);
 }
 
 // Start-up is over once the main menu is up, or once a scene other than the
