@@ -56,8 +56,8 @@ const std::vector<CommandLine::OptionHelp>& CommandLine::Options() {
          "(oefenreeksen, voor een speler)",
          "what the bot plays: board (default), ar (the board game on the printed board seen through --camera) or "
          "practice (practice runs, for one player)"},
-        {"--end-in-menu", "", "na het laatste spel gaat de robot verder naar het menu en stopt als dat stilstaat",
-         "after the last game the bot continues to the menu and stops once it stands still"},
+        {"--end-in-menu", "", "na het laatste spel gaat de robot naar het menu en terug naar het hoofdmenu, en stopt daar",
+         "after the last game the bot goes on to the menu, back to the main menu, and stops there"},
         {"--shots", "MAP", "de robot bewaart een schermafdruk van elk eerste moment in MAP",
          "the bot saves a screenshot of each first moment in DIR"},
         {"--print-board", "BESTAND", "het afdrukbare bord schrijven (BESTAND.pdf en .png, of alleen BESTAND.png) met "

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Memory of the real window under Xvfb while the bot plays whole games:
 # resident, anonymous and private-dirty MB (from /proc/PID/smaps_rollup) after
-# start-up (the main menu settled), at the end screen of each game and back in
-# the menu after the last game (the bot continues there and stops once it
-# stands still), plus the highest resident seen. The renderer
+# start-up (the main menu settled), at the end screen of each game, and after
+# the last game in the menu the end screen leads to and back in the main menu
+# (the bot goes there as a child would, `--end-in-menu`), plus the highest
+# resident seen. The renderer
 # is SDL's software one unless --renderer opengl. With --startup only the
 # normal start is measured: four stored players, the main menu left still.
 #   scripts/measure-game-memory.sh [--build DIR] [--games N] [--players LIST] [--renderer software|opengl] [--startup]

@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "menus/PanelHeader.h"
 #include "shell/CanvasStart.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
@@ -329,8 +330,15 @@ void AutoPlayer::BackToMenu() {
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (engine::SceneManager::IsLoadPending()) return;
     if (scene == SceneNames::MENU || scene == SceneNames::MAINMENU) {
-        Progress("the menu to stand still after the last game");
-        if (!Settled("menu after the last game", kMenuStillSeconds)) return;
+        Progress("the " + scene + " to stand still after the last game");
+        if (!Settled(scene + " after the last game", kMenuStillSeconds) || !steps_.empty()) return;
+        // From the board game's menu on to the main menu, through its header's back button as a child goes.
+        auto* header = scene == SceneNames::MENU ? FindObjectOfType<PanelHeader>() : nullptr;
+        engine::GameObject* back = header && header->buttonBack ? &header->buttonBack->gameObject() : nullptr;
+        if (back && Clickable(back)) {
+            Click(*back, 5);
+            return;
+        }
         engine::Log::Info("AutoPlayer : back in " + scene + " after the last game");
         exitCode = 0;
         phase_ = Phase::Done;

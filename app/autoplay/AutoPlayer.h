@@ -71,7 +71,7 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
-    // After the last game with endInMenu: the end screen's continue, then the menus left still.
+    // After the last game with endInMenu: the end screen's continue, the menu, its back button, the main menu.
     void BackToMenu();
     // The landing-to-question figures (QuestionLatency): listens to the pawns
     // of a freshly loaded board, and looks at every drawn frame.

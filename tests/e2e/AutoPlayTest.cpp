@@ -111,7 +111,8 @@ TEST(AutoPlay, WholeGamesFinishAndAreBookedIntoTheProfiles) {
         ASSERT_EQ(run.exitStatus, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
         const auto menuAfterGame = run.err.find("Loading scene Menu\n", run.err.find("Loading scene Game"));
         EXPECT_EQ(menuAfterGame != std::string::npos, g.endInMenu);
-        EXPECT_EQ(run.err.find("AutoPlayer : back in Menu after the last game") != std::string::npos, g.endInMenu);
+        EXPECT_EQ(run.err.find("Loading scene MainMenu\n", menuAfterGame) != std::string::npos, g.endInMenu);
+        EXPECT_EQ(run.err.find("AutoPlayer : back in MainMenu after the last game") != std::string::npos, g.endInMenu);
         const auto game = nlohmann::json::parse(LastLine(run.out));
         EXPECT_EQ(game["game"], 1);
         EXPECT_EQ(game["mode"], "board");
