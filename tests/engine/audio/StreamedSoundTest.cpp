@@ -110,6 +110,17 @@ TEST(WavStream, GoesRoundTheSamplesInWholeFramesAndTakesOnlyItsOwnFormat) {
         WriteRampWav(other, r.rate, r.channels, r.frames);
         EXPECT_EQ(WavStream::Open(other, 32000, 1, 16), nullptr) << r.what;
     }
+    // A cut-off file (its data chunk promises more than is there) counts only the samples it holds.
+    const auto cut = dir.path() / "cut.wav";
+    WriteRampWav(cut, 32000, 1, 32000);
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 16000 * 2);
+    auto cutStream = WavStream::Open(cut, 32000, 1, 16);
+    ASSERT_NE(cutStream, nullptr);
+    EXPECT_EQ(cutStream->DataBytes(), 16000u * 2);
+    const auto cutClip = AudioClip::Load(cut, "cut");
+    ASSERT_NE(cutClip, nullptr);
+    EXPECT_NEAR(cutClip->Length(), 0.5f, 1e-4f);
+
     std::ofstream(dir.path() / "not.wav") << "OggS and more";
     EXPECT_EQ(WavStream::Open(dir.path() / "not.wav", 32000, 1, 16), nullptr);
     EXPECT_EQ(WavStream::Open(dir.path() / "missing.wav", 32000, 1, 16), nullptr);
