@@ -56,6 +56,8 @@ const std::vector<CommandLine::OptionHelp>& CommandLine::Options() {
          "(oefenreeksen, voor een speler)",
          "what the bot plays: board (default), ar (the board game on the printed board seen through --camera) or "
          "practice (practice runs, for one player)"},
+        {"--end-in-menu", "", "na het laatste spel gaat de robot naar het menu en terug naar het hoofdmenu, en stopt daar",
+         "after the last game the bot goes on to the menu, back to the main menu, and stops there"},
         {"--shots", "MAP", "de robot bewaart een schermafdruk van elk eerste moment in MAP",
          "the bot saves a screenshot of each first moment in DIR"},
         {"--print-board", "BESTAND", "het afdrukbare bord schrijven (BESTAND.pdf en .png, of alleen BESTAND.png) met "
@@ -172,6 +174,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                 cl.error = "--text-size is 100, 125 or 150";
             else if (cl.error.empty())
                 ParseInt(text, cl.textSize, 100, 150);
+        } else if (arg == "--end-in-menu") {
+            cl.autoplay.endInMenu = true;
         } else if (arg == "--shots") {
             value(i, cl.autoplay.shotsDir);
         } else if (arg == "--mode") {

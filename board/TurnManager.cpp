@@ -7,6 +7,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
+#include "board/FreedMemory.h"
 #include "board/PanelRad.h"
 #include "board/Pawn.h"
 #include "board/PionHighlight.h"
@@ -380,6 +381,9 @@ void TurnManager::EndTurn() {
     if (start && start->id == next->id) ++data->currentTurn;
     if (data->currentTurn > maxTurns) EndGame();
     else if (panelRad) panelRad->Show(*next);
+    // The wheel is up and the last turn's question, popups and pictures are gone: a quiet moment.
+    StopTask(giveBack_);
+    giveBack_ = StartTask(FreedMemory::GiveBackAfter(1.0f, "a new turn"));
 }
 
 void TurnManager::EndGame() {

@@ -114,5 +114,6 @@ private:
 
     std::vector<engine::Subscription> subscriptions_;
     engine::TaskHandle passTurn_;
+    engine::TaskHandle giveBack_;
     bool ended_ = false;
 };

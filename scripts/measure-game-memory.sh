@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Memory of the real window under Xvfb while the bot plays whole games:
 # resident, anonymous and private-dirty MB (from /proc/PID/smaps_rollup) after
-# start-up (the main menu settled), at the end screen of each game and after
-# each return to the main menu, plus the highest resident seen. The renderer
+# start-up (the main menu settled), at the end screen of each game, and after
+# the last game in the menu the end screen leads to and back in the main menu
+# (the bot goes there as a child would, `--end-in-menu`), plus the highest
+# resident seen. The renderer
 # is SDL's software one unless --renderer opengl. With --startup only the
 # normal start is measured: four stored players, the main menu left still.
 #   scripts/measure-game-memory.sh [--build DIR] [--games N] [--players LIST] [--renderer software|opengl] [--startup]
@@ -57,18 +59,19 @@ inner() {
     return
   fi
   VERAPOLO_RENDERER="$renderer" SDL_AUDIODRIVER=dummy "$binary" --data-dir "$data" --assets-dir "$build/assets" --size 1280x800 \
-    --autoplay "$games" --players "$players" --seed "$seed" >"$data/stdout" 2>"$data/stderr" &
+    --autoplay "$games" --players "$players" --seed "$seed" --end-in-menu >"$data/stdout" 2>"$data/stderr" &
   local pid=$! menus=0 ends=0 peak=0
   while kill -0 "$pid" 2>/dev/null; do
     local rss; rss="$(awk '/^Rss:/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)"
     [ "${rss:-0}" -gt "$peak" ] && peak="$rss"
     local m e
-    m="$(grep -c 'Loading scene MainMenu$' "$data/verapolo.log" 2>/dev/null || true)"
+    m="$(grep -cE 'Loading scene (MainMenu|Menu)$' "$data/verapolo.log" 2>/dev/null || true)"
     e="$(grep -c '^{"game"' "$data/stdout" 2>/dev/null || true)"
     if [ "${m:-0}" -gt "$menus" ]; then
       menus="$m"
       sleep 3 # the menu settles and goes still
-      kill -0 "$pid" 2>/dev/null && figures "$pid" "main menu (visit $menus)"
+      local scene; scene="$(grep -oE 'Loading scene (MainMenu|Menu)$' "$data/verapolo.log" | sed -n "${menus}p" | cut -d' ' -f3)"
+      kill -0 "$pid" 2>/dev/null && figures "$pid" "$scene (visit $menus)"
     fi
     if [ "${e:-0}" -gt "$ends" ]; then
       ends="$e"
@@ -77,6 +80,7 @@ inner() {
     sleep 0.2
   done
   wait "$pid" && rc=0 || rc=$?
+  [ "$rc" = 0 ] || touch "$data/failed"
   echo "highest resident seen: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MB; exit code $rc"
   grep -E 'Renderer: |SdlPlatform: ' "$data/verapolo.log" | sed 's/^/log: /'
   grep -c '^{"game"' "$data/stdout" | sed 's/^/games finished: /'
@@ -89,6 +93,7 @@ fi
 [ -x "$binary" ] || { echo "measure-game-memory.sh: no program at $binary (build first)" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "measure-game-memory.sh: xvfb-run missing (scripts/install-deps.sh)" >&2; exit 1; }
 data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
+# A run that failed keeps its log and output for a look.
+trap 'if [ -f "$data/failed" ]; then echo "measure-game-memory.sh: the program failed; its data folder stays: $data" >&2; else rm -rf "$data"; fi' EXIT
 xvfb-run -a -s "-screen 0 1280x800x24" "${BASH_SOURCE[0]}" --build "$build" --games "$games" --players "$players" \
   --renderer "$renderer" --seed "$seed" $([ "$startup" = 1 ] && echo --startup) --binary "$(realpath "$binary")" --inside "$data"

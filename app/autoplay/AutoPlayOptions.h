@@ -20,6 +20,8 @@ struct AutoPlayOptions {
     std::optional<std::uint64_t> seed;
     std::string mode = "board";
     std::string shotsDir;  // when set: a screenshot of each first moment (wheel, tile choice, question, ...)
+    // After the last game: continue from the end screen to the menu, back to the main menu, each left still a while.
+    bool endInMenu = false;
 
     // "Lotte:Eerste,Milan:Derde": one to four players, grades as stored; empty on success, else the reason.
     static std::string ParsePlayers(const std::string& text, std::vector<AutoPlayPlayer>& out);

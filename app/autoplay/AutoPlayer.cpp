@@ -24,9 +24,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "menus/PanelHeader.h"
 #include "shell/CanvasStart.h"
 #include "state/DataManager.h"
 #include "store/DBManager.h"
+#include "board/panels/PanelEndGame.h"
 #include "board/panels/PanelQuestion.h"
 #include "board/panels/PanelTutorial.h"
 
@@ -319,8 +321,36 @@ void AutoPlayer::Decide() {
             if (Practice()) ReportPractice();
             else Report();
             return;
+        case Phase::BackToMenu: BackToMenu(); return;
         case Phase::Done: return;
     }
+}
+
+void AutoPlayer::BackToMenu() {
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (engine::SceneManager::IsLoadPending()) return;
+    if (scene == SceneNames::MENU || scene == SceneNames::MAINMENU) {
+        Progress("the " + scene + " to stand still after the last game");
+        if (!Settled(scene + " after the last game", kMenuStillSeconds) || !steps_.empty()) return;
+        // From the board game's menu on to the main menu, through its header's back button as a child goes.
+        auto* header = scene == SceneNames::MENU ? FindObjectOfType<PanelHeader>() : nullptr;
+        engine::GameObject* back = header && header->buttonBack ? &header->buttonBack->gameObject() : nullptr;
+        if (back && Clickable(back)) {
+            Click(*back, 5);
+            return;
+        }
+        engine::Log::Info("AutoPlayer : back in " + scene + " after the last game");
+        exitCode = 0;
+        phase_ = Phase::Done;
+        engine::Engine::Quit();
+        return;
+    }
+    // A moment on the end screen first, as a child reads it; then its continue, again if it went unheard.
+    Progress("the end screen's continue to the menu");
+    if (Now() - endedAt_ < 2.0f || !steps_.empty()) return;
+    auto* end = FindObjectOfType<PanelEndGame>();
+    engine::GameObject* button = end && end->buttonContinue ? &end->buttonContinue->gameObject() : nullptr;
+    if (button && Clickable(button) && Settled("continue to the menu", 3.0f)) Click(*button, 5);
 }
 
 // Start-up is over once the main menu is up, or once a scene other than the

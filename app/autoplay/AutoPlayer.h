@@ -37,6 +37,8 @@ public:
     // The process's exit status once the bot asked the engine to quit.
     static int exitCode;
     static constexpr float kStuckSeconds = 120.0f;
+    // How long the menus stand still after the last game before the bot stops (endInMenu).
+    static constexpr float kMenuStillSeconds = 8.0f;
 
     // Makes the persistent bot object.
     static AutoPlayer& Create(const AutoPlayOptions& options);
@@ -48,7 +50,7 @@ public:
     void Update() override;
 
 private:
-    enum class Phase { StartUp, ToMenu, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, Done };
+    enum class Phase { StartUp, ToMenu, LoadingPlayers, AddingPlayers, Starting, Playing, Reporting, BackToMenu, Done };
     struct Step {
         int waitFrames = 0;
         std::vector<engine::InputEvent> events;
@@ -69,6 +71,8 @@ private:
     void StartGame();
     bool StartUpSettled();
     void Report();
+    // After the last game with endInMenu: the end screen's continue, the menu, its back button, the main menu.
+    void BackToMenu();
     // The landing-to-question figures (QuestionLatency): listens to the pawns
     // of a freshly loaded board, and looks at every drawn frame.
     void WatchLandings();

@@ -56,6 +56,11 @@ void AutoPlayer::Report() {
     std::cout << line.dump() << std::endl;
     subscriptions_.clear();
     restarts_ = 0;
+    if (game_ >= options.games && options.endInMenu) {
+        endedAt_ = engine::Time::realtimeSinceStartup();
+        phase_ = Phase::BackToMenu;
+        return;
+    }
     if (game_ >= options.games) {
         exitCode = 0;
         phase_ = Phase::Done;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "board/FreedMemory.h"
 #include "board/TouchCamera.h"
 #include "board/panels/PanelPause.h"
 #include "board/panels/PanelEndGamePlayer.h"
@@ -70,6 +71,9 @@ void PanelEndGame::SetEndGameScreen(const std::vector<PlayerPtr>& players,
         if (auto* entry = row.GetComponent<PanelEndGamePlayer>()) entry->SetPlayer(**player, sorted[i]->score, places[i]);
     }
     SetShown(true);
+    // Once the ranking has come in, the game's questions, popups and panels are all gone.
+    StopTask(giveBack_);
+    giveBack_ = StartTask(FreedMemory::GiveBackAfter(1.5f, "the end screen"));
 }
 
 void PanelEndGame::OnContinueClick() {

@@ -53,4 +53,5 @@ private:
     std::vector<engine::Subscription> subscriptions_;
     bool shown_ = false;
     bool holdsLock_ = false;
+    engine::TaskHandle giveBack_;
 };

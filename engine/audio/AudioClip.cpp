@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/LittleEndian.h"
+#include "engine/audio/WavHeader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-std::uint64_t LittleEndian(const unsigned char* p, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
-    return v;
-}
-
 // Ogg Vorbis length from the container alone: the sample rate in the
 // identification header of the first page, the sample count in the granule
 // position of the last page. Needs no decoder and no audio device.
@@ -59,41 +55,9 @@ bool ReadOggVorbisLength(const std::filesystem::path& file, float& seconds) {
 // WAV length from the RIFF chunks: the frame count of the "fact" chunk when
 // there is one (compressed data), else the data size over the block size.
 bool ReadWavLength(const std::filesystem::path& file, float& seconds) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string_view(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
-        std::string_view(reinterpret_cast<char*>(riff + 8), 4) != "WAVE")
-        return false;
-    std::uint64_t rate = 0, blockAlign = 0, dataBytes = 0, factFrames = 0;
-    bool haveFormat = false, haveData = false, haveFact = false;
-    unsigned char header[8];
-    while (in.read(reinterpret_cast<char*>(header), 8)) {
-        const std::string_view id(reinterpret_cast<char*>(header), 4);
-        const std::uint64_t size = LittleEndian(header + 4, 4);
-        if (id == "fmt " && size >= 16) {
-            unsigned char fmt[16];
-            if (!in.read(reinterpret_cast<char*>(fmt), 16)) return false;
-            rate = LittleEndian(fmt + 4, 4);
-            blockAlign = LittleEndian(fmt + 12, 2);
-            haveFormat = true;
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-        } else if (id == "fact" && size >= 4) {
-            unsigned char fact[4];
-            if (!in.read(reinterpret_cast<char*>(fact), 4)) return false;
-            factFrames = LittleEndian(fact, 4);
-            haveFact = true;
-            in.seekg(static_cast<std::streamoff>(size - 4 + (size & 1)), std::ios::cur);
-        } else if (id == "data") {
-            dataBytes = size;
-            haveData = true;
-            break;
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
-        }
-    }
-    if (!haveFormat || !haveData || rate == 0 || (!haveFact && blockAlign == 0)) return false;
-    const std::uint64_t frames = haveFact ? factFrames : dataBytes / blockAlign;
-    seconds = static_cast<float>(static_cast<double>(frames) / static_cast<double>(rate));
+    WavHeader header;
+    if (!WavHeader::Read(file, header) || header.rate == 0 || (!header.haveFact && header.blockAlign == 0)) return false;
+    seconds = header.Seconds();
     return true;
 }
 
@@ -113,6 +77,20 @@ AudioClip::AudioClip(std::string name, std::filesystem::path file, float lengthS
     : name_(std::move(name)), file_(std::move(file)), length_(lengthSeconds) {}
 
 AudioClip::~AudioClip() = default;
+
+void AudioClip::ReleaseDecoded() {
+    std::unique_ptr<Decoded> gone;
+    {
+        std::lock_guard lock(mutex_);
+        gone = std::move(decoded_);
+        decodeTried_ = false;
+    }
+}
+
+bool AudioClip::HasDecoded() const {
+    std::lock_guard lock(mutex_);
+    return decoded_ != nullptr;
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
     float seconds = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // A sound clip: its name, file and length. The sound device decodes it for
 // itself on first play and keeps that with the clip, so headless runs never
-// decode a sound.
+// decode a sound; the device may let that go again (a voice clip once it has
+// been heard) and decode it anew on the next play.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -44,12 +45,15 @@ public:
         }
         return dynamic_cast<T*>(decoded_.get());
     }
+    // Drops the decoded form; the next DecodedAs decodes again.
+    void ReleaseDecoded();
+    bool HasDecoded() const;
 
 private:
     std::string name_;
     std::filesystem::path file_;
     float length_ = 0;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::unique_ptr<Decoded> decoded_;
     bool decodeTried_ = false;
 };

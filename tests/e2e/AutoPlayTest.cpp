@@ -97,15 +97,22 @@ void CheckBooking(const std::filesystem::path& dataDir, const nlohmann::json& ga
 struct Game {
     const char* players;
     std::size_t count;
+    bool endInMenu = false; // after the game: the end screen's continue, the menu, then the exit
 };
 
 TEST(AutoPlay, WholeGamesFinishAndAreBookedIntoTheProfiles) {
-    for (const Game& g : {Game{"Lotte:Eerste,Milan:Derde,Noor:Vijfde,Papa:Ouder", 4}, Game{"Noor:Vijfde", 1}}) {
+    for (const Game& g : {Game{"Lotte:Eerste,Milan:Derde,Noor:Vijfde,Papa:Ouder", 4}, Game{"Noor:Vijfde", 1, true}}) {
         SCOPED_TRACE(g.players);
         platformtest::TempDir dir;
-        const auto run = e2e::ProgramRun::Of({"--headless", "--data-dir", dir.path().string(), "--autoplay", "1",
-                                              "--players", g.players, "--seed", "42", "--right", "0.7"});
+        std::vector<std::string> args{"--headless", "--data-dir", dir.path().string(), "--autoplay", "1",
+                                      "--players", g.players, "--seed", "42", "--right", "0.7"};
+        if (g.endInMenu) args.push_back("--end-in-menu");
+        const auto run = e2e::ProgramRun::Of(args);
         ASSERT_EQ(run.exitStatus, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+        const auto menuAfterGame = run.err.find("Loading scene Menu\n", run.err.find("Loading scene Game"));
+        EXPECT_EQ(menuAfterGame != std::string::npos, g.endInMenu);
+        EXPECT_EQ(run.err.find("Loading scene MainMenu\n", menuAfterGame) != std::string::npos, g.endInMenu);
+        EXPECT_EQ(run.err.find("AutoPlayer : back in MainMenu after the last game") != std::string::npos, g.endInMenu);
         const auto game = nlohmann::json::parse(LastLine(run.out));
         EXPECT_EQ(game["game"], 1);
         EXPECT_EQ(game["mode"], "board");

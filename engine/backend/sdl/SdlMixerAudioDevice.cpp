@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/audio/WavStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,14 +27,15 @@ float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
 // A clip's samples decoded for the open mixer.
 class MixerChunk : public AudioClip::Decoded {
 public:
-    explicit MixerChunk(Mix_Chunk* chunk) : chunk(chunk) {}
+    MixerChunk(Mix_Chunk* chunk, bool compressed) : chunk(chunk), compressed(compressed) {}
     ~MixerChunk() override { Mix_FreeChunk(chunk); }
     Mix_Chunk* chunk;
+    bool compressed; // decoded from a compressed file: worth letting go once heard
 };
 
 // Decoded on first play (Mix_LoadWAV); the length is then taken from the samples.
-Mix_Chunk* ChunkOf(AudioClip& clip) {
-    auto* decoded = clip.DecodedAs<MixerChunk>([](AudioClip& c) -> std::unique_ptr<AudioClip::Decoded> {
+MixerChunk* ChunkOf(AudioClip& clip) {
+    return clip.DecodedAs<MixerChunk>([](AudioClip& c) -> std::unique_ptr<AudioClip::Decoded> {
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         if (!Mix_QuerySpec(&frequency, &format, &channels)) return nullptr;
@@ -41,10 +45,25 @@ Mix_Chunk* ChunkOf(AudioClip& clip) {
             return nullptr;
         }
         c.SetLength(SecondsOf(chunk->alen, frequency, format, channels));
-        return std::make_unique<MixerChunk>(chunk);
+        // A plain WAV's samples are about its file's size; a compressed file's grew many times when decoded.
+        std::error_code error;
+        const auto fileBytes = std::filesystem::file_size(c.File(), error);
+        const bool compressed = error || static_cast<std::uintmax_t>(chunk->alen) > fileBytes + fileBytes / 2;
+        return std::make_unique<MixerChunk>(chunk, compressed);
     });
-    return decoded ? decoded->chunk : nullptr;
 }
+
+// Runs on the mixer's thread, before the channel's volume is applied: the
+// channel's silent samples are replaced by the file's next ones.
+void StreamEffect(int, void* samples, int bytes, void* stream) {
+    static_cast<WavStream*>(stream)->Fill(static_cast<std::uint8_t*>(samples), static_cast<std::size_t>(bytes));
+}
+
+// The channel halted (or the mixer closed): the stream and its file go.
+void StreamDone(int, void* stream) { delete static_cast<WavStream*>(stream); }
+
+constexpr int kSilenceFrames = 4096;
+Sint16 silenceSamples[kSilenceFrames * 2] = {};
 } // namespace
 
 std::unique_ptr<AudioDevice> SdlMixerAudioDevice::OpenOrRecord() {
@@ -79,6 +98,12 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
         return nullptr;
     }
     std::unique_ptr<SdlMixerAudioDevice> device(new SdlMixerAudioDevice());
+    Uint16 format = 0;
+    Mix_QuerySpec(&device->frequency_, &format, &device->outputChannels_);
+    // Streaming copies the file's bytes as they are: only where they are the output's own format.
+    if (format == AUDIO_S16LSB)
+        device->silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silenceSamples),
+                                             static_cast<Uint32>(kSilenceFrames * 2 * std::max(1, device->outputChannels_)));
     device->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels)));
     // SDL_mixer does not say which SDL device it opened; it is the one playing.
     for (SDL_AudioDeviceID id = 1; id < 64 && !device->device_; ++id)
@@ -91,6 +116,7 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltChannel(-1);
     channels_.clear();
+    if (silence_) Mix_FreeChunk(silence_);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -98,8 +124,6 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 
 AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
     if (!clip) return 0;
-    Mix_Chunk* chunk = ChunkOf(*clip);
-    if (!chunk) return 0;
     std::lock_guard lock(mutex_);
     Resume();
     int channel = Mix_GroupAvailable(-1);
@@ -109,6 +133,9 @@ AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float vol
         channel = Mix_GroupAvailable(-1);
         if (channel < 0) return 0;
     }
+    const bool streamed = loop && PlayStreamed(channel, *clip);
+    Mix_Chunk* chunk = streamed ? silence_ : DecodedChunk(clip);
+    if (!chunk) return 0;
     Channel& c = channels_[static_cast<std::size_t>(channel)];
     ++c.generation;
     c.clip = clip;
@@ -118,6 +145,7 @@ AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float vol
     ApplyVolume(channel); // before it starts, so it never blares for a moment
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Audio: cannot play " + clip->Name() + ": " + Mix_GetError());
+        if (streamed) Mix_UnregisterAllEffects(channel);
         c.clip.reset();
         return 0;
     }
@@ -129,7 +157,66 @@ AudioDevice::Voice SdlMixerAudioDevice::Play(const AudioClipPtr& clip, float vol
             return channels_[static_cast<std::size_t>(ref.channel)].generation != ref.generation ||
                    !Mix_Playing(ref.channel);
         });
+    ReleaseIdle();
     return voice;
+}
+
+bool SdlMixerAudioDevice::PlayStreamed(int channel, const AudioClip& clip) {
+    if (!silence_) return false;
+    std::error_code error;
+    if (std::filesystem::file_size(clip.File(), error) < kStreamFromBytes || error) return false;
+    auto stream = WavStream::Open(clip.File(), static_cast<std::uint32_t>(frequency_), outputChannels_, 16);
+    if (!stream) return false;
+    // From here the mixer owns the stream: StreamDone deletes it when the channel halts.
+    if (!Mix_RegisterEffect(channel, StreamEffect, StreamDone, stream.get())) {
+        Log::Error("Audio: cannot stream " + clip.Name() + ": " + Mix_GetError());
+        return false;
+    }
+    stream.release();
+    return true;
+}
+
+Mix_Chunk* SdlMixerAudioDevice::DecodedChunk(const AudioClipPtr& clip) {
+    MixerChunk* decoded = ChunkOf(*clip);
+    if (!decoded) return nullptr;
+    if (decoded->compressed) {
+        auto it = std::find_if(releasable_.begin(), releasable_.end(),
+                               [&](const Releasable& r) { return r.clip.lock() == clip; });
+        if (it == releasable_.end()) it = releasable_.insert(releasable_.end(), Releasable{clip});
+        it->bytes = decoded->chunk->alen;
+        it->lastPlayed = ++playCount_;
+    }
+    return decoded->chunk;
+}
+
+bool SdlMixerAudioDevice::Plays(const AudioClip& clip) const {
+    for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
+        if (channels_[static_cast<std::size_t>(i)].clip.get() == &clip && Mix_Playing(i)) return true;
+    return false;
+}
+
+void SdlMixerAudioDevice::ReleaseIdle() {
+    std::erase_if(releasable_, [](const Releasable& r) { return r.clip.expired(); });
+    // Most recently played first: those are kept while the budget lasts.
+    std::sort(releasable_.begin(), releasable_.end(),
+              [](const Releasable& a, const Releasable& b) { return a.lastPlayed > b.lastPlayed; });
+    std::size_t kept = 0;
+    std::erase_if(releasable_, [&](const Releasable& r) {
+        const AudioClipPtr clip = r.clip.lock();
+        if (Plays(*clip)) return false;
+        if (kept + r.bytes <= idleBudget_) {
+            kept += r.bytes;
+            return false;
+        }
+        clip->ReleaseDecoded();
+        return true;
+    });
+}
+
+void SdlMixerAudioDevice::SetIdleDecodedBudget(std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    idleBudget_ = bytes;
+    ReleaseIdle();
 }
 
 int SdlMixerAudioDevice::ChannelOf(Voice voice) const {
@@ -155,6 +242,7 @@ void SdlMixerAudioDevice::Resume() {
 
 bool SdlMixerAudioDevice::Rest() {
     std::lock_guard lock(mutex_);
+    ReleaseIdle();
     if (paused_ || !device_) return true;
     for (int i = 0; i < static_cast<int>(channels_.size()); ++i)
         if (Mix_Playing(i) && Mix_Volume(i, -1) > 0) return false;
