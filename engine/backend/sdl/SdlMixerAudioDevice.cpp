@@ -203,6 +203,7 @@ void SdlMixerAudioDevice::ReleaseIdle() {
     std::size_t kept = 0;
     std::erase_if(releasable_, [&](const Releasable& r) {
         const AudioClipPtr clip = r.clip.lock();
+        if (!clip) return true; // its last owner let it go meanwhile
         if (Plays(*clip)) return false;
         if (kept + r.bytes <= idleBudget_) {
             kept += r.bytes;
