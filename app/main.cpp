@@ -141,7 +141,11 @@ int RunDesktop(const CommandLine& cl, const std::string& scene) {
     // The database is prepared on a worker while the window opens; the rest of
     // the managers come after the first picture, which they would delay.
     const bool startUp = scene == SceneNames::BIGBANG;
-    if (startUp) GameManagers::BeginStore();
+    if (startUp) {
+        GameManagers::BeginStore();
+        // The menu's pictures decode meanwhile as well: the background alone takes longer than the window.
+        StartUpPreload::WarmMenuPictures();
+    }
     if (!platform.Open(options)) {
         std::fprintf(stderr, "verapolo: no window could be opened; try --headless\n");
         return 1;

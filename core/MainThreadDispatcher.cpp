@@ -1,5 +1,6 @@
 #include "core/MainThreadDispatcher.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 
@@ -20,6 +21,10 @@ void MainThreadDispatcher::initDispatcher(bool /*visible*/) {
     auto& object = engine::GameObject::Create("MainThreadExecuter");
     engine::Object::DontDestroyOnLoad(object);
     g_instance = &object.AddComponent<MainThreadDispatcher>();
+    // A loop that wakes for a post runs it at once instead of at the next frame's update.
+    engine::Engine::SetPostedWorkRunner([] {
+        if (g_instance) g_instance->Update();
+    });
 }
 
 void MainThreadDispatcher::executeInUpdate(std::function<void()> action) { Pending().Post(std::move(action)); }

@@ -1,8 +1,9 @@
 #pragma once
 // Brings work back to the main thread: any thread posts an action, the main
-// thread runs the actions once per frame in posting order. One dispatcher
-// object lives for the whole process; the pending queue outlives it, so posts
-// made while none exists wait for the next one.
+// thread runs the actions once per frame in posting order, and between frames
+// when the loop hands posted work over as it wakes (Engine::RunPostedWork).
+// One dispatcher object lives for the whole process; the pending queue
+// outlives it, so posts made while none exists wait for the next one.
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,8 @@ public:
     // The engine lists every object, so visible only documents the intent.
     static void initDispatcher(bool visible = false);
 
-    // Post from any thread; runs on the main thread in the next frame update.
+    // Post from any thread; runs on the main thread in the next frame update,
+    // or before it when the desktop loop wakes for the post.
     // Throws std::invalid_argument naming "action" for an empty action.
     static void executeInUpdate(std::function<void()> action);
 

@@ -32,11 +32,12 @@ void CanvasMainMenu::Update() {
 
 engine::Task CanvasMainMenu::LoadDataWhenIdle() {
     // Straight from the start screen's complete load, the roster already shows
-    // those players: reading them again would only build it twice.
+    // those players: reading them again would only build it twice. The menu
+    // then stands still from its first picture: it replaces the start's plain
+    // cover, and a family that just launched wants to tap, not watch.
     if (DataManager* data = Manager(); data && std::exchange(data->playersFreshForMainMenu, false)) {
         engine::Log::Info("CanvasMainMenu : showing the players the start screen loaded");
         dataRequested_ = true;
-        if (animator) animator->SetTrigger("Show");
         co_return;
     }
     // Every other visit reloads the players, once the store is idle: a job

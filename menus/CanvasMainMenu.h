@@ -6,7 +6,8 @@
 // over, so the scene also works when it is opened right after "BigBang"),
 // then reloads every player and plays the menu's entrance. Opened by the start
 // screen right after its complete load (DataManager.playersFreshForMainMenu),
-// it plays the entrance at once and keeps the players it was given.
+// it keeps the players it was given and shows itself still, without the
+// entrance, so that the launch ends on a still menu at once.
 #include "core/GameMode.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

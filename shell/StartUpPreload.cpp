@@ -1,5 +1,7 @@
 #include "shell/StartUpPreload.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ThreadPool.h"
@@ -36,11 +38,15 @@ void StartUpPreload::Arm() {
         setupFailed_.Reset();
     });
     if (setup == DBManager::SetupState::NotStarted) db->Setup();
-    if (warmPictures_) {
-        std::vector<engine::SpritePtr> pictures;
-        for (const auto& name : MainMenuPictureNames()) pictures.push_back(engine::Resources::LoadSprite(name));
-        Warm(pictures);
-    }
+    if (warmPictures_) WarmMenuPictures();
+}
+
+void StartUpPreload::WarmMenuPictures() {
+    static bool warmed = false;  // main thread only
+    if (std::exchange(warmed, true)) return;
+    std::vector<engine::SpritePtr> pictures;
+    for (const auto& name : MainMenuPictureNames()) pictures.push_back(engine::Resources::LoadSprite(name));
+    Warm(pictures);
 }
 
 void StartUpPreload::StartLoad() {

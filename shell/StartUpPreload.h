@@ -28,6 +28,11 @@ public:
     // avatars are decoded on the workers meanwhile, so that the menu's first
     // frame only draws them.
     static void Begin(engine::GameObject& managers, bool warmPictures = false);
+    // Starts decoding the main menu's pictures on the workers now, once per
+    // process: called before the window opens, the largest of them is ready
+    // by the time the menu draws its first frame. Begin with warmPictures
+    // calls it too.
+    static void WarmMenuPictures();
 
     // True once, when the preload's load has completed: DataManager.playersAll
     // holds it, and OnPlayersFullyLoadedDone was raised for it already. Any

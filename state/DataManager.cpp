@@ -69,8 +69,13 @@ void DataManager::OnDestroy() {
 // ---- players ----
 
 void DataManager::LoadData() {
-    dbManager->GetPlayers();
+    ReloadPlayers();
     dbManager->GetAllAchievements();
+}
+
+void DataManager::ReloadPlayers() {
+    ++listsBringingParts_;
+    dbManager->GetPlayersWithParts();
 }
 
 void DataManager::OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players) {
@@ -82,15 +87,19 @@ void DataManager::OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players) {
         for (int part = 1; part <= 4; ++part) loadPartsMissing_.emplace(player->id, part);
     loadOpen_ = true;
     codePlayersFullyLoaded = 0;
+    const bool partsFollow = listsBringingParts_ > 0;
+    if (partsFollow) --listsBringingParts_;
     if (playersAll.empty()) {
         CompleteLoadIfDone();
         return;
     }
     for (const auto& player : playersAll) {
         player->playerImage = GetPlayerAvatar(player->avatarId, player->playerGrade);
+        if (partsFollow) continue;
         dbManager->GetPlayerAchievements(player->id);
         dbManager->GetAllQuestionsFaulty(*player);
     }
+    if (partsFollow) return;
     GetPlayerStatistics();
     GetPlayerSettings();
 }
@@ -102,6 +111,7 @@ void DataManager::OnPlayerPartLoaded(int playerId, int code) {
 }
 
 void DataManager::OnPlayersLoadFailed() {
+    if (listsBringingParts_ > 0) --listsBringingParts_;
     engine::Log::Error("DataManager - LoadData : the player list could not be read; the load completes with the " +
                        std::to_string(playersAll.size()) + " players loaded before");
     const std::vector<PlayerPtr> before = playersAll;
@@ -148,7 +158,7 @@ void DataManager::OnPlayerFullyAdded(QuestionGrade grade, int code) {
     if (codePlayerFullyAdded == 3 * CourseCountOf(grade)) {
         codePlayerFullyAdded = 0;
         playerAdding_.reset();
-        dbManager->GetPlayers();
+        ReloadPlayers();
     }
 }
 
@@ -159,7 +169,7 @@ void DataManager::OnPlayerAddFailed() {
     codePlayerFullyAdded = 0;
     engine::Log::Error("DataManager - AddPlayer : the new player could not be stored");
     // The list was emptied when the add started: the reload fills it again.
-    dbManager->GetPlayers();
+    ReloadPlayers();
     OnAddPlayerFailed(failed);
 }
 

@@ -119,6 +119,9 @@ public:
     // complete load: the main menu shows those players instead of reading them
     // again, and clears it. Every other visit reloads.
     bool playersFreshForMainMenu = false;
+    // The list arrived: the load now waits for each player's four parts,
+    // which follow in the same step for a list this hub asked for (the store
+    // reads them in the list's job), and are asked for here otherwise.
     void OnPlayersCoreLoaded(const std::vector<PlayerPtr>& players);
     // One part of the load under way arrived for a player with no player
     // named: it counts for the first player still missing that part.
@@ -236,6 +239,10 @@ private:
     // The (player, part) pairs the load under way still waits for.
     std::set<std::pair<int, int>> loadPartsMissing_;
     bool loadOpen_ = false;
+    // Lists asked for with their parts and not arrived yet: such a list's
+    // parts follow in its own result step, so none is asked for separately.
+    int listsBringingParts_ = 0;
+    void ReloadPlayers();
     engine::TaskHandle delayedSceneLoad_;
     engine::TaskHandle fullQuestion_;
     engine::TaskHandle startPlayerSet_;

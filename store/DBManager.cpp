@@ -1,5 +1,6 @@
 #include "store/DBManager.h"
 
+#include <array>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -271,6 +272,86 @@ void DBManager::GetPlayers() {
     Job([](SqliteConnection& c) { return PlayerQueries::GetPlayers(c); },
         [this](std::vector<PlayerPtr>& players) { OnPlayersLoaded(players); }, false,
         [this] { OnPlayersLoadFailed(); });
+}
+
+namespace {
+// What GetPlayersWithParts read for one listed player; a part that could not
+// be read has its error instead (its value stays empty).
+struct PlayerPartsRead {
+    int playerId = 0;
+    std::vector<Statistics> statistics;
+    std::vector<Settings> settings;
+    std::vector<AchievementDataPtr> achievements;
+    std::vector<QuestionPtr> questionsFaulty;
+    std::array<std::string, 4> errors; // by part code - 1
+};
+struct PlayersRead {
+    std::vector<PlayerPtr> players;
+    std::vector<PlayerPartsRead> parts;
+};
+
+// Reads one part into value, or keeps why it could not be read.
+template <class Value, class Read>
+bool ReadPart(Value& value, std::string& error, Read read) {
+    try {
+        value = read();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+} // namespace
+
+template <class Field, class Value>
+void DBManager::DeliverPart(int playerId, int code, const std::string& error, Field Player::*field, Value& value,
+                            engine::Event<int>& event) {
+    if (!error.empty()) {
+        engine::Log::Error("CATCH : " + error);
+        OnPlayerPartFailed(playerId, code);
+        return;
+    }
+    // A player a listener left out (a part of it failed, it was deleted) gets nothing more.
+    if (Player* p = FindLoadedPlayer(playerId)) {
+        p->*field = std::move(value);
+        LoadedPart(playerId, code, event);
+    }
+}
+
+void DBManager::GetPlayersWithParts() {
+    Job(
+        [this](SqliteConnection& c) {
+            PlayersRead read;
+            read.players = PlayerQueries::GetPlayers(c);
+            bool failed = false;
+            for (const auto& player : read.players) {
+                PlayerPartsRead& parts = read.parts.emplace_back();
+                const int id = parts.playerId = player->id;
+                auto& e = parts.errors;
+                failed |= !ReadPart(parts.statistics, e[0], [&] { return PlayerQueries::GetPlayerStatistics(c, id); });
+                failed |= !ReadPart(parts.settings, e[1], [&] { return PlayerQueries::GetPlayerSettings(c, id); });
+                failed |=
+                    !ReadPart(parts.achievements, e[2], [&] { return PlayerQueries::GetPlayerAchievements(c, id); });
+                failed |=
+                    !ReadPart(parts.questionsFaulty, e[3], [&] { return PlayerQueries::GetAllQuestionsFaulty(c, id); });
+            }
+            // As after any failed job: the next one starts on a fresh connection, whatever this one was left in.
+            if (failed) connections_.DropForThisThread();
+            return read;
+        },
+        [this](PlayersRead& read) {
+            OnPlayersLoaded(read.players);
+            for (auto& parts : read.parts) {
+                const int id = parts.playerId;
+                DeliverPart(id, 1, parts.errors[0], &Player::statistics, parts.statistics, OnPlayerStatisticsLoaded);
+                DeliverPart(id, 2, parts.errors[1], &Player::settings, parts.settings, OnPlayerSettingsLoaded);
+                DeliverPart(id, 3, parts.errors[2], &Player::achievements, parts.achievements,
+                            OnPlayerAchievementsLoaded);
+                DeliverPart(id, 4, parts.errors[3], &Player::questionsFaulty, parts.questionsFaulty,
+                            OnQuestionsFaultyLoaded);
+            }
+        },
+        false, [this] { OnPlayersLoadFailed(); });
 }
 
 std::function<void()> DBManager::PartFailed(int playerId, int code) {

@@ -124,6 +124,12 @@ public:
     // Player and progress store.
     void GetAllAchievements();
     void GetPlayers();
+    // The player list and every listed player's four parts in one job, read
+    // on one connection: one result step raises OnPlayersLoaded, then for each
+    // player still listed its four part events in code order (or, for a part
+    // that could not be read, its "CATCH : " line and OnPlayerPartFailed). A
+    // list that cannot be read raises OnPlayersLoadFailed, as GetPlayers does.
+    void GetPlayersWithParts();
     void GetPlayerStatistics(int playerId);
     void GetPlayerSettings(int playerId);
     void GetPlayerAchievements(int playerId);
@@ -199,6 +205,11 @@ private:
     void LoadedPart(int playerId, int code, engine::Event<int>& event);
     // Raises OnPlayerPartFailed for a part whose query failed.
     std::function<void()> PartFailed(int playerId, int code);
+    // One part of GetPlayersWithParts on the main thread: the player's part
+    // set and its events raised, or the read's failure reported.
+    template <class Field, class Value>
+    void DeliverPart(int playerId, int code, const std::string& error, Field Player::*field, Value& value,
+                     engine::Event<int>& event);
     void JobQueued();
     void JobLeft();
 

@@ -35,10 +35,14 @@ struct EngineState {
     bool frameRequested = false;
     bool lastFrameBusy = true;
     std::uint64_t drawnFrames = 0;
+    std::function<void()> postedWorkRunner;
 };
 // Touched from other threads: kept apart from the main-thread state.
 struct Waking {
     std::atomic<bool> woken{false};
+    // Posted since the runner last ran or the last frame began: a post that
+    // finds it clear wakes the loop again, even within one frame's wait.
+    std::atomic<bool> posted{false};
     std::mutex mutex;
     std::function<void()> waker;
 };
@@ -82,6 +86,8 @@ void Engine::Step(float realDeltaSeconds, double idleSeconds) {
     auto& s = S();
     // Whether this frame does anything: a frame that did runs one more after it.
     const bool woken = W().woken.exchange(false);
+    // The frame's update runs what was posted so far; a later post wakes the loop afresh.
+    W().posted.store(false);
     bool busy = std::exchange(s.frameRequested, false) || woken || Input::HasPending() ||
                 SceneManager::IsLoadPending() || world.HasPendingStarts();
     const std::uint64_t resumes = TaskScheduler::Get().Resumes();
@@ -115,11 +121,30 @@ std::uint64_t Engine::DrawnFrames() { return S().drawnFrames; }
 
 void Engine::Wake() {
     auto& w = W();
-    // One wake-up per sleep is enough, however many posts arrive.
-    if (w.woken.exchange(true)) return;
+    w.woken.store(true);
+    // One wake-up until the posted work runs is enough, however many posts arrive.
+    if (w.posted.exchange(true)) return;
     std::lock_guard lock(w.mutex);
     if (w.waker) w.waker();
 }
+
+void Engine::SetPostedWorkRunner(std::function<void()> runner) { S().postedWorkRunner = std::move(runner); }
+
+bool Engine::RunPostedWork() {
+    auto& s = S();
+    if (!s.postedWorkRunner || !W().posted.exchange(false)) return false;
+    try {
+        s.postedWorkRunner();
+    } catch (const std::exception& e) {
+        // As in a frame's update: the failing action is logged, the loop goes on.
+        Log::Error("CATCH : Engine - RunPostedWork : " + std::string(e.what()));
+    } catch (...) {
+        Log::Error("CATCH : Engine - RunPostedWork : unknown error");
+    }
+    return true;
+}
+
+bool Engine::WantsFrameAtOnce() { return SceneManager::IsLoadPending(); }
 
 void Engine::SetWaker(std::function<void()> waker) {
     auto& w = W();
@@ -200,7 +225,9 @@ void Engine::Reset() {
     s.drawables.clear();
     s.frameRequested = false;
     s.lastFrameBusy = true;
+    s.postedWorkRunner = nullptr;
     W().woken = false;
+    W().posted = false;
 }
 
 } // namespace engine

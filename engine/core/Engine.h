@@ -71,8 +71,22 @@ public:
     // reads, e.g. an animator's parameter). Main thread.
     static void RequestFrame();
     // Any thread: work was posted for the main thread (a job's result, a web
-    // answer); a sleeping loop wakes for it.
+    // answer); a sleeping loop wakes for it, also when it waits for the next
+    // frame's time.
     static void Wake();
+    // Posted work may run between frames as well as in the next frame's
+    // update: the desktop loop hands it over as soon as it wakes, so that a
+    // chain of worker results (a result that posts the next job, and so on)
+    // is not paced by the frame rate. The runner is the main-thread
+    // dispatcher's; null removes it. Main thread.
+    static void SetPostedWorkRunner(std::function<void()> runner);
+    // Runs the runner when work was posted since it last ran or since the
+    // last frame began; true when it ran. A frame still follows (the work
+    // counts as posted for it). Main thread, between frames, never inside Step.
+    static bool RunPostedWork();
+    // The next frame should not wait for the frame-rate cap: a scene load is
+    // pending (a one-off, whose first picture should come at once).
+    static bool WantsFrameAtOnce();
     // The backend's way to interrupt its sleep; called from any thread.
     static void SetWaker(std::function<void()> waker);
 

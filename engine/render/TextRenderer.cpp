@@ -176,7 +176,7 @@ std::vector<std::filesystem::path> TextRenderer::FallbackFiles() {
     return *fallbacks_;
 }
 
-FontFace* TextRenderer::Font(const TextStyle& style) {
+std::shared_ptr<FontFace> TextRenderer::Font(const TextStyle& style) {
     const auto file = FontFile(style.font, style.bold);
     if (file.empty()) return nullptr;
     const auto fallbacks = FallbackFiles();
@@ -184,15 +184,40 @@ FontFace* TextRenderer::Font(const TextStyle& style) {
     std::lock_guard lock(mutex_);
     const auto key = std::make_tuple(file.string(), style.bold, size);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second.get();
+    if (it != fonts_.end()) {
+        it->second.used = ++fontUses_;
+        return it->second.face;
+    }
+    // Room for the new face: the least recently used go, never one a caller
+    // still holds (so a face is always closed here, under the lock).
+    std::size_t open = 0;
+    for (const auto& [k, f] : fonts_) open += f.face ? 1 : 0;
+    while (open >= kMaxOpenFaces) {
+        auto oldest = fonts_.end();
+        for (auto i = fonts_.begin(); i != fonts_.end(); ++i)
+            if (i->second.face && i->second.face.use_count() == 1 &&
+                (oldest == fonts_.end() || i->second.used < oldest->second.used))
+                oldest = i;
+        if (oldest == fonts_.end()) break;
+        fonts_.erase(oldest);
+        --open;
+    }
     auto& font = fonts_[key];
-    font = FontFace::Open(file, size, style.bold, fallbacks);
-    return font.get();
+    font.face = FontFace::Open(file, size, style.bold, fallbacks);
+    font.used = ++fontUses_;
+    return font.face;
+}
+
+std::size_t TextRenderer::OpenFaces() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(fonts_.begin(), fonts_.end(), [](const auto& f) { return f.second.face != nullptr; }));
 }
 
 std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
     std::vector<std::string> lines;
-    FontFace* font = Font(style);
+    const auto face = Font(style);
+    FontFace* font = face.get();
     if (!font || utf8.empty()) return lines;
     std::lock_guard lock(mutex_);
     std::size_t start = 0;
@@ -241,7 +266,8 @@ std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const Te
 
 TextMetrics TextRenderer::Measure(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
     TextMetrics m;
-    FontFace* font = Font(style);
+    const auto face = Font(style);
+    FontFace* font = face.get();
     if (!font) return m;
     const auto lines = WrapLines(utf8, style, wrapWidthPx);
     std::lock_guard lock(mutex_);
@@ -289,7 +315,8 @@ SpritePtr TextRenderer::Render(std::string_view utf8, const TextStyle& style, in
 
 std::vector<std::uint8_t> TextRenderer::Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx,
                                                   HAlign align, int& width, int& height, bool& noColourLayer) {
-    FontFace* font = Font(style);
+    const auto face = Font(style);
+    FontFace* font = face.get();
     if (!font) return {};
     if (style.layer == GlyphLayer::Colour) {
         // Most texts have no colour layer: known without wrapping or drawing them.

@@ -5,6 +5,7 @@
 // from the platform's font faces (FontFace); the font files are looked for in
 // the folders the program names (SetFontFolders).
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -83,9 +84,16 @@ public:
     void ClearCache();
     // The cache keeps at most this many rendered texts (least recently used go first).
     void SetCacheCapacity(std::size_t capacity);
+    // Faces open at once (one per file, weight and size): fitting a text tries
+    // many sizes, and each face holds its own glyph cache and shaping tables,
+    // so the least recently used beyond this many are closed (opened again
+    // when a text needs them).
+    static constexpr std::size_t kMaxOpenFaces = 12;
+    std::size_t OpenFaces() const;
 
 private:
-    FontFace* Font(const TextStyle& style);
+    // Shared: a face closed for room stays alive for a caller still using it.
+    std::shared_ptr<FontFace> Font(const TextStyle& style);
     // The text's pixels (empty when there is nothing to draw) and their size;
     // noColourLayer: a colour layer was asked for and the text has none.
     std::vector<std::uint8_t> Rasterise(std::string_view utf8, const TextStyle& style, int wrapWidthPx, HAlign align,
@@ -99,7 +107,12 @@ private:
     std::optional<std::filesystem::path> colourEmoji_;
     std::optional<std::vector<std::filesystem::path>> fallbacks_;
     // Null entries remember files that would not open.
-    std::map<std::tuple<std::string, bool, int>, std::unique_ptr<FontFace>> fonts_;
+    struct OpenFace {
+        std::shared_ptr<FontFace> face;
+        std::uint64_t used = 0;
+    };
+    std::map<std::tuple<std::string, bool, int>, OpenFace> fonts_;
+    std::uint64_t fontUses_ = 0;
     std::list<std::pair<std::string, SpritePtr>> lru_;
     std::unordered_map<std::string, std::list<std::pair<std::string, SpritePtr>>::iterator> cache_;
     std::size_t capacity_ = 512;

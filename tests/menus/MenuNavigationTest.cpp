@@ -96,7 +96,8 @@ TEST_F(MenuNavigationTest, TheMainMenuLoadsThePlayersOnlyOnceTheStoreIsIdle) {
 }
 
 // Handed over by the start screen right after its load, the menu shows those
-// players as they are: one roster build, no second read; any other visit reads again.
+// players as they are, without its entrance: one roster build, no second read;
+// any other visit reads again and plays the entrance.
 TEST_F(MenuNavigationTest, TheMainMenuReadsThePlayersAgainUnlessTheStartScreenJustLoadedThem) {
     MakePlayers({{"Anna", QuestionGrade::Eerste}, {"Bram", QuestionGrade::Ouder}});
     for (const bool fresh : {true, false}) {
@@ -107,7 +108,11 @@ TEST_F(MenuNavigationTest, TheMainMenuReadsThePlayersAgainUnlessTheStartScreenJu
         const int builds = LogLinesContaining("PanelPlayerRoster : 2 players");
         data->playersFreshForMainMenu = fresh;
         OpenMainMenu();
-        Frames(30);
+        // Handed over at a launch, the menu stands still from its first picture.
+        auto* entrance = engine::GameObject::FindByPath("Canvas/Safe Area/Purposes")->GetComponent<engine::Animator>();
+        bool entered = false;
+        for (int i = 0; i < 30; ++i, Frames(1)) entered = entered || entrance->IsPlaying();
+        EXPECT_EQ(entered, !fresh);
         Settle();
         Frames(2);
         EXPECT_FALSE(data->playersFreshForMainMenu);  // taken: the next visit reads again

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/render/Sprite.h"
 #include "support/GameFixture.h"
 
@@ -92,6 +93,27 @@ TEST_F(DataManagerPlayersTest, OverlappingAndDroppedLoadsCompleteOnce) {
     EXPECT_EQ(data->playersAll[0]->name, "Jan");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Player WHERE name = 'Jan'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Player WHERE name = 'Noor'"), 0);
+}
+
+// The list brings its players' parts: the first frame after the workers are
+// done completes the load, and nothing is asked of the store afterwards.
+TEST_F(DataManagerPlayersTest, ALoadCompletesInTheFrameItsListArrives) {
+    AddPlayer("Noor", QuestionGrade::Eerste);
+    AddPlayer("Jan", QuestionGrade::Zesde);
+    data->playersAll.clear();  // as at a launch: nothing loaded yet
+    int done = 0;
+    auto sub = data->OnPlayersFullyLoadedDone.Subscribe([&] { ++done; });
+    data->LoadData();
+    engine::ThreadPool::Shared().WaitIdle();
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(db->threadCounter.load(), 0);
+    ASSERT_EQ(data->playersAll.size(), 2u);
+    for (const auto& p : data->playersAll) {
+        EXPECT_EQ(static_cast<int>(p->statistics.size()), CourseCountOf(p->playerGrade)) << p->name;
+        ASSERT_TRUE(p->settings.has_value()) << p->name;
+        EXPECT_TRUE(p->questionsFaulty.has_value()) << p->name;
+    }
 }
 
 TEST_F(DataManagerPlayersTest, EmptyStoreIsFullyLoadedAtOnce) {

@@ -133,6 +133,51 @@ TEST_F(PlayerStore, LoadsFillTheListedPlayerAndReportTheirProgressCodes) {
     EXPECT_FALSE(q.answers.has_value());
 }
 
+// The list and every listed player's four parts come from one job, in one
+// result step, in code order per player; a part that cannot be read is
+// reported for its player while the other parts still arrive.
+TEST_F(PlayerStore, PlayersWithPartsArriveInOneResultStep) {
+    EventJournal journal(*db);
+    const int lotte = AddPlayerAndSettle("Lotte", QuestionGrade::Zesde, journal);
+    const int noor = AddPlayerAndSettle("Noor", QuestionGrade::Eerste, journal);
+    Exec("INSERT INTO PlayerAchievement (playerId, achievementId) VALUES (" + std::to_string(lotte) + ", 15)");
+    Exec("INSERT INTO PlayerFaultyQuestion (playerId, questionId) VALUES (" + std::to_string(noor) + ", 2)");
+    // As the game-state hub does: the list read is the list the parts go to.
+    auto adopt = db->OnPlayersLoaded.Subscribe([&](const std::vector<PlayerPtr>& p) { registry->playersAll = p; });
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "achievements unreadable" : "all readable");
+        if (damaged) Exec("DROP TABLE PlayerAchievement");
+        registry->playersAll.clear();
+        journal.lines.clear();
+        engine::Log::ClearCaptured();
+        db->GetPlayersWithParts();
+        engine::ThreadPool::Shared().WaitIdle();
+        EXPECT_EQ(MainThreadDispatcher::Pending().PendingCount(), 1u);  // one job, one result
+        Frame();
+        EXPECT_EQ(db->threadCounter.load(), 0);  // nothing followed up
+        std::vector<std::string> expected{"OnPlayersLoaded:2"};
+        for (const int id : {lotte, noor}) {
+            const std::string third = damaged ? "OnPlayerPartFailed:" + std::to_string(id) + ",3"
+                                              : "OnPlayerAchievementsLoaded:3";
+            expected.insert(expected.end(),
+                            {"OnPlayerStatisticsLoaded:1", "OnPlayerSettingsLoaded:2", third, "OnQuestionsFaultyLoaded:4"});
+        }
+        EXPECT_EQ(journal.lines, expected);
+        EXPECT_EQ(CatchLines().size(), damaged ? 2u : 0u);
+        ASSERT_EQ(registry->playersAll.size(), 2u);
+        const Player& first = *registry->playersAll[0];
+        const Player& second = *registry->playersAll[1];
+        EXPECT_EQ(first.id, lotte);
+        EXPECT_EQ(first.statistics.size(), 4u);
+        ASSERT_TRUE(first.settings.has_value());
+        EXPECT_EQ(first.settings->size(), 4u);
+        EXPECT_EQ(first.achievements.size(), damaged ? 0u : 1u);
+        ASSERT_TRUE(second.questionsFaulty.has_value());
+        ASSERT_EQ(second.questionsFaulty->size(), 1u);
+        EXPECT_EQ((*second.questionsFaulty)[0]->id, 2);
+    }
+}
+
 TEST_F(PlayerStore, LoadsForAPlayerNoLongerListedAreDropped) {
     EventJournal journal(*db);
     const int gone = AddPlayerAndSettle("Weg", QuestionGrade::Eerste, journal);
@@ -281,6 +326,7 @@ TEST_F(PlayerStore, FailingJobsLogOneLineAndRaiseOnlyTheirFailure) {
     };
     const Case cases[] = {
         {"Player", [](DBManager& d) { d.GetPlayers(); }, {"OnPlayersLoadFailed"}},
+        {"Player", [](DBManager& d) { d.GetPlayersWithParts(); }, {"OnPlayersLoadFailed"}},
         {"Player", [&](DBManager& d) { d.AddPlayer(someone); }},
         {"Player", [&](DBManager& d) { d.UpdatePlayer(someone); }},
         {"Player", [](DBManager& d) { d.DeletePlayer(1); }},

@@ -336,11 +336,14 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
         const double interval = 1.0 / std::max(1, Engine::TargetFrameRate());
         // In the background nothing runs until an event (coming back) arrives.
         const bool asleep = Engine::IsPaused() && !Input::HasPending();
+        // Work posted from the workers runs as it arrives, not at the next frame's time: a result
+        // that posts the next job does not wait a frame per step.
+        if (!asleep && Engine::RunPostedWork()) continue;
         // The engine counts from its clocks, which stand at the last frame.
         std::optional<double> work = asleep ? std::nullopt : Engine::SecondsUntilWork();
         if (work) work = *work - (now - lastFrame_);
         const bool wanted = work && *work <= 0.0;
-        if (wanted && now >= nextFrameAt) {
+        if (wanted && (now >= nextFrameAt || Engine::WantsFrameAtOnce())) {
             // The part of the gap spent still passes on the clocks but not into the frame's delta.
             const bool wasStill = stillSince >= 0;
             const double idle = wasStill ? std::max(0.0, now - lastFrame_ - interval) : 0.0;
@@ -348,8 +351,9 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
             stillSince = -1;
             audioResting = false;
             StepFrame(now, idle);
-            // Keep to the schedule despite coarse sleeps; after a stall or a still spell start afresh.
-            nextFrameAt = now - nextFrameAt > interval ? now + interval : nextFrameAt + interval;
+            // Keep to the schedule despite coarse sleeps; after a stall, a still spell or a frame run
+            // ahead of its time start afresh.
+            nextFrameAt = now < nextFrameAt || now - nextFrameAt > interval ? now + interval : nextFrameAt + interval;
             continue;
         }
         if (!wanted && stillSince < 0) {

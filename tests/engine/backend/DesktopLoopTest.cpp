@@ -1,13 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Task.h"
 
 using namespace engine;
@@ -105,6 +108,34 @@ TEST_F(DesktopLoopTest, ASleepingLoopWakesForATimedTaskAndForWorkPostedFromAnoth
     platform.RunFor(1.0);
     poster.join();
     EXPECT_GT(counter->updates, updates);
+}
+
+// Frames come twice a second here: each post (the second arrives after the
+// first ran) runs as it comes, and the scene load it asks for does not wait
+// for the next frame's time.
+TEST_F(DesktopLoopTest, PostedWorkRunsAsItArrivesAndASceneLoadItAsksForComesAtOnce) {
+    GameObject::Create("Mover").AddComponent<Mover>();
+    SceneManager::RegisterScene("Next", [] { GameObject::Create("NextScene"); });
+    Engine::SetTargetFrameRate(2);
+    std::atomic<int> posts{0};
+    std::vector<std::uint64_t> ranAtFrame;
+    Engine::SetPostedWorkRunner([&] {
+        while (static_cast<int>(ranAtFrame.size()) < posts.load()) ranAtFrame.push_back(platform.GetStats().frames);
+        if (ranAtFrame.size() == 2) SceneManager::LoadScene("Next");
+    });
+    std::thread poster([&] {
+        for (int i = 0; i < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            posts.fetch_add(1);
+            Engine::Wake();
+        }
+    });
+    platform.RunFor(0.45);  // one frame at the start; the next is due half a second later
+    poster.join();
+    ASSERT_EQ(ranAtFrame.size(), 2u);
+    EXPECT_EQ(ranAtFrame[0], ranAtFrame[1]);  // no frame between the two posts
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    EXPECT_EQ(platform.GetStats().frames, ranAtFrame[1] + 1);  // the load's frame, ahead of the cap
 }
 
 TEST_F(DesktopLoopTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {

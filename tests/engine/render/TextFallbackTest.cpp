@@ -102,3 +102,24 @@ TEST(TextFallback, FallbackFacesOpenOnlyWhenALineNeedsThem) {
 }
 
 } // namespace
+
+// Fitting a text tries many sizes; only a dozen faces stay open, and a size
+// closed for room draws the same text again when it is needed.
+TEST(TextFaces, OnlyTheRecentFacesStayOpenAndAReopenedSizeDrawsTheSame) {
+    TextRenderer text;
+    TextStyle style;
+    style.size = 31;
+    if (text.FontFile(style.font, false).empty()) GTEST_SKIP() << "no text face installed";
+    const std::string word = "Verapolo";
+    const auto first = Pixels(text.Render(word, style));
+    ASSERT_FALSE(first.empty());
+    for (int size = 10; size < 10 + 3 * static_cast<int>(TextRenderer::kMaxOpenFaces); ++size) {
+        TextStyle other = style;
+        other.size = size;
+        other.bold = size % 2 == 0;
+        EXPECT_GT(text.Measure(word, other).width, 0) << size;
+        EXPECT_LE(text.OpenFaces(), TextRenderer::kMaxOpenFaces) << size;
+    }
+    text.ClearCache();
+    EXPECT_EQ(Pixels(text.Render(word, style)), first);
+}
