@@ -34,7 +34,8 @@ void FitBorders(float& a, float& b, float size) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated)
-    : renderer_(renderer), window_(window), surface_(surface), accelerated_(accelerated) {
+    : renderer_(renderer), window_(window), surface_(surface), accelerated_(accelerated),
+      scaled_(accelerated ? ScaledPictures::DrawnSizeTextures : ScaledPictures::PreparedCopies) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // The next frame drawn is the new scene's first.
     sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](const std::string&) { sceneFirstFrame_ = frames_; });
@@ -93,6 +94,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, Ch
                   "or VERAPOLO_RENDERER=opengl chooses OpenGL)");
         software = true;
     }
+    // SDL draws in 2D and never tests depth, yet asks the driver for a depth
+    // buffer by default: one more window-sized buffer (4 MB at 1280×800 on a
+    // software rasteriser, in the program's own memory). The window gets its
+    // OpenGL surface when the renderer is made, so this is still in time.
+    if (!software) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Renderer* r = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) {
         if (!software)
@@ -185,7 +191,7 @@ bool SdlRenderer::CopyAsFill(const Sprite& sprite, const RectF& src, const RectF
 bool SdlRenderer::DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint) {
     // GPUs scale and tint for free; the software renderer pays per pixel every
     // frame, many times a plain copy, so it draws a prepared copy instead.
-    if (accelerated_) return false;
+    if (scaled_ != ScaledPictures::PreparedCopies) return false;
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h); // as SDL's software renderer rounds
     const bool plain = tint == Color::White() && w == src.w && h == src.h;
     if (plain || w < 1 || h < 1) return false;
@@ -220,8 +226,14 @@ void SdlRenderer::SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) c
     SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
-SDL_Texture* SdlRenderer::Texture(const Sprite& sprite) const {
-    SDL_Texture* texture = SdlSpriteTextures::TextureFor(sprite, renderer_, Serial(), frames_);
+SDL_Texture* SdlRenderer::Texture(const Sprite& sprite, float drawnW, float drawnH) const {
+    int w = 0, h = 0;
+    if (scaled_ == ScaledPictures::DrawnSizeTextures && drawnW > 0 && drawnH > 0) {
+        w = static_cast<int>(std::ceil(drawnW));
+        h = static_cast<int>(std::ceil(drawnH));
+    }
+    SDL_Texture* texture =
+        SdlSpriteTextures::TextureFor(sprite, renderer_, Serial(), frames_, w, h, quality_.smoothScaling);
     if (texture) SDL_SetTextureScaleMode(texture, quality_.smoothScaling ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return texture;
 }
@@ -244,7 +256,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint,
         if (CopyAsFill(sprite, whole, dst, tint)) return;
         if (DrawBaked(sprite, SDL_Rect{0, 0, sprite.width, sprite.height}, dst, tint)) return;
     }
-    SDL_Texture* texture = Texture(sprite);
+    // A nine-slice panel keeps its corners' pixels: its texture is the whole picture.
+    const bool slicing = sliced && sprite.HasBorder();
+    SDL_Texture* texture = slicing ? Texture(sprite) : Texture(sprite, dst.w, dst.h);
     if (!texture) return;
 
     if (sliced && sprite.HasBorder()) {
@@ -295,11 +309,43 @@ void SdlRenderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const
     const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
                      static_cast<int>(std::ceil(src.h))};
     if (DrawBaked(sprite, s, dst, tint)) return;
-    SDL_Texture* texture = Texture(sprite);
+    // The whole picture at the scale this part is drawn at.
+    SDL_Texture* texture = Texture(sprite, static_cast<float>(sprite.width) * dst.w / static_cast<float>(s.w),
+                                   static_cast<float>(sprite.height) * dst.h / static_cast<float>(s.h));
     if (!texture) return;
     SetCopyBlend(texture, tint, false);
     const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-    SDL_RenderCopyF(renderer_, texture, &s, &d);
+    int tw = sprite.width, th = sprite.height;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw == sprite.width && th == sprite.height) {
+        SDL_RenderCopyF(renderer_, texture, &s, &d);
+        return;
+    }
+    // Uploaded smaller: the part's rectangle scales with the texture.
+    const float kx = static_cast<float>(tw) / static_cast<float>(sprite.width);
+    const float ky = static_cast<float>(th) / static_cast<float>(sprite.height);
+    const float x0 = static_cast<float>(s.x) * kx, y0 = static_cast<float>(s.y) * ky;
+    const float x1 = static_cast<float>(s.x + s.w) * kx, y1 = static_cast<float>(s.y + s.h) * ky;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (whole(x0) && whole(y0) && whole(x1) && whole(y1)) {
+        const int l = static_cast<int>(std::round(x0)), t = static_cast<int>(std::round(y0));
+        const SDL_Rect scaled{l, t, static_cast<int>(std::round(x1)) - l, static_cast<int>(std::round(y1)) - t};
+        SDL_RenderCopyF(renderer_, texture, &scaled, &d);
+        return;
+    }
+    // Between texels: a quad takes the exact texture coordinates, and its
+    // vertex colours carry the tint the copy would have.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Color c = ToSdl(tint);
+    const float u0 = x0 / static_cast<float>(tw), v0 = y0 / static_cast<float>(th);
+    const float u1 = x1 / static_cast<float>(tw), v1 = y1 / static_cast<float>(th);
+    const SDL_Vertex quad[4] = {{{d.x, d.y}, c, {u0, v0}},
+                                {{d.x + d.w, d.y}, c, {u1, v0}},
+                                {{d.x + d.w, d.y + d.h}, c, {u1, v1}},
+                                {{d.x, d.y + d.h}, c, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, quad, 4, indices, 6);
 }
 
 void SdlRenderer::DrawStreamingTexture(StreamingTexture& texture, const RectF& dst, const RectF& src) {

@@ -58,6 +58,14 @@ public:
     // (a scene may show some of its pictures a frame or two after loading).
     static constexpr std::uint64_t kSceneSettleFrames = 3;
 
+    // How a picture drawn at another size than its own is drawn. The software
+    // renderer pays per pixel for each stretch and tint, so it draws prepared
+    // copies; a GPU stretches for free but keeps each texture, so a large
+    // picture drawn smaller is uploaded at the size it is drawn. Whole: the
+    // plain texture stretched (a GPU's way without the smaller upload).
+    enum class ScaledPictures { PreparedCopies, DrawnSizeTextures, Whole };
+    void SetScaledPictures(ScaledPictures way) { scaled_ = way; }
+
 protected:
     void Clear(Color clear) override;
     void Present() override;
@@ -66,7 +74,9 @@ protected:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface, bool accelerated);
-    SDL_Texture* Texture(const Sprite& sprite) const;
+    // The sprite's texture; drawnW×drawnH (0: unknown) is the size the whole
+    // picture is drawn at, so it may be uploaded smaller (see ScaledPictures).
+    SDL_Texture* Texture(const Sprite& sprite, float drawnW = 0, float drawnH = 0) const;
     // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
     bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
     void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
@@ -78,6 +88,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool accelerated_ = false;
     bool lastCopyOpaque_ = false;
+    ScaledPictures scaled_ = ScaledPictures::PreparedCopies;
     std::size_t textureBudget_ = kDefaultTextureBudget;
     // The stamp of a new scene's first frame, until its pictures are sorted out.
     std::optional<std::uint64_t> sceneFirstFrame_;

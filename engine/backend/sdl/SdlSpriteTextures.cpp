@@ -16,6 +16,9 @@ namespace {
 // each frame); one part larger than this is drawn by stretching instead.
 constexpr std::uint64_t kBakedIdleFrames = 90;
 constexpr std::size_t kBakedPixelLimit = 4u << 20;
+// Pictures this small are uploaded whole whatever size they are drawn at: a
+// smaller texture would save little and blur more when drawn at other sizes.
+constexpr std::size_t kWholeUploadBytes = 256u << 10;
 
 // Texture bytes kept per renderer serial.
 struct Accounts {
@@ -41,6 +44,42 @@ void Unbook(std::uint64_t serial, std::size_t bytes) {
 }
 
 std::uint8_t Scale8(unsigned v, unsigned by) { return static_cast<std::uint8_t>((v * by + 127) / 255); }
+
+// The part src of a picture (pitch bytes a row) stretched to w×h and tinted;
+// writes the crop of that result, rows packed. Samples as a GPU stretches:
+// pixel centres mapped onto the source, then the nearest pixel or a blend of
+// the four around (straight alpha, as SDL's textures hold it).
+void Stretch(const std::uint8_t* pixels, int pitch, const SDL_Rect& src, int w, int h, const SDL_Rect& crop, Color tint,
+             bool smooth, std::uint8_t* out) {
+    const int x0 = src.x, y0 = src.y, sw = src.w, sh = src.h;
+    const int cx = crop.x, cy = crop.y, cw = crop.w, ch = crop.h;
+    auto texel = [&](int px, int py) { return pixels + (y0 + py) * pitch + (x0 + px) * 4; };
+    for (int y = cy; y < cy + ch; ++y) {
+        std::uint8_t* dst = out + static_cast<std::size_t>(y - cy) * static_cast<std::size_t>(cw) * 4;
+        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sh / h - 0.5f, 0.0f, static_cast<float>(sh - 1));
+        const int ny = std::min(sh - 1, static_cast<int>((static_cast<float>(y) + 0.5f) * sh / h));
+        const int y1 = static_cast<int>(fy), y2 = std::min(sh - 1, y1 + 1);
+        const float ty = fy - static_cast<float>(y1);
+        for (int x = cx; x < cx + cw; ++x, dst += 4) {
+            float c[4];
+            if (smooth) {
+                const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sw / w - 0.5f, 0.0f, static_cast<float>(sw - 1));
+                const int x1 = static_cast<int>(fx), x2 = std::min(sw - 1, x1 + 1);
+                const float tx = fx - static_cast<float>(x1);
+                const std::uint8_t *a = texel(x1, y1), *b = texel(x2, y1), *d = texel(x1, y2), *e = texel(x2, y2);
+                for (int k = 0; k < 4; ++k)
+                    c[k] = (a[k] * (1 - tx) + b[k] * tx) * (1 - ty) + (d[k] * (1 - tx) + e[k] * tx) * ty;
+            } else {
+                const std::uint8_t* a = texel(std::min(sw - 1, static_cast<int>((static_cast<float>(x) + 0.5f) * sw / w)), ny);
+                for (int k = 0; k < 4; ++k) c[k] = a[k];
+            }
+            dst[0] = Scale8(static_cast<unsigned>(c[0] + 0.5f), tint.r);
+            dst[1] = Scale8(static_cast<unsigned>(c[1] + 0.5f), tint.g);
+            dst[2] = Scale8(static_cast<unsigned>(c[2] + 0.5f), tint.b);
+            dst[3] = Scale8(static_cast<unsigned>(c[3] + 0.5f), tint.a);
+        }
+    }
+}
 
 // A texture of w×h RGBA pixels (pitch bytes a row); SDL copies them.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::uint8_t* pixels, int w, int h, int pitch) {
@@ -91,14 +130,33 @@ std::size_t SdlSpriteTextures::BakedCount(const Sprite& sprite) {
 }
 
 SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial,
-                                           std::uint64_t frame) {
+                                           std::uint64_t frame, int drawnWidth, int drawnHeight, bool smooth) {
     if (sprite.width < 1 || sprite.height < 1 || !renderer) return nullptr;
+    int w = sprite.width, h = sprite.height;
+    const bool small = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 <= kWholeUploadBytes;
+    if (drawnWidth > 0 && drawnHeight > 0 && !small) {
+        w = std::min(w, drawnWidth);
+        h = std::min(h, drawnHeight);
+    }
     auto lock = sprite.Lock();
     auto& textures = Of(sprite).textures_;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->serial == rendererSerial) {
-            it->lastUsed = frame;
-            return it->texture;
+            const bool whole = it->w == sprite.width && it->h == sprite.height;
+            if (it->w >= w && it->h >= h && (whole || it->smooth == smooth)) {
+                it->lastUsed = frame;
+                return it->texture;
+            }
+            // Drawn larger than it was made (or sampled another way): made
+            // again with room to grow, so a picture that swells (a pulse, a
+            // zoom) is not made anew each frame.
+            if (it->smooth == smooth) {
+                w = std::min(sprite.width, std::max(w, it->w + it->w / 2));
+                h = std::min(sprite.height, std::max(h, it->h + it->h / 2));
+            }
+            DropTexture(it->serial, it->texture, it->bytes);
+            it = textures.erase(it);
+            continue;
         }
         // A destroyed renderer took its textures with it.
         if (!Renderer::IsAlive(it->serial)) {
@@ -108,13 +166,21 @@ SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* r
             ++it;
         }
     }
-    SDL_Texture* texture = MakeTexture(renderer, sprite.Pixels(), sprite.width, sprite.height, sprite.Pitch());
+    SDL_Texture* texture = nullptr;
+    if (w == sprite.width && h == sprite.height) {
+        texture = MakeTexture(renderer, sprite.Pixels(), w, h, sprite.Pitch());
+    } else {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        Stretch(sprite.Pixels(), sprite.Pitch(), SDL_Rect{0, 0, sprite.width, sprite.height}, w, h, SDL_Rect{0, 0, w, h},
+                Color::White(), smooth, out.data());
+        texture = MakeTexture(renderer, out.data(), w, h, w * 4);
+    }
     if (!texture) {
         Log::Error("Sprite: cannot make a texture for " + sprite.name + ": " + SDL_GetError());
         return nullptr;
     }
-    const std::size_t bytes = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
-    textures.push_back({rendererSerial, texture, frame, bytes});
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    textures.push_back({rendererSerial, texture, frame, bytes, w, h, smooth});
     Book(rendererSerial, bytes);
     return texture;
 }
@@ -240,35 +306,8 @@ SDL_Texture* SdlSpriteTextures::BakedFor(const Sprite& sprite, SDL_Renderer* ren
     if (needed > kBakedPixelLimit) return nullptr;
 
     std::vector<std::uint8_t> out(needed * 4);
-    const std::uint8_t* src = sprite.Pixels();
-    const int pitch = sprite.Pitch();
-    auto texel = [&](int px, int py) { return src + (y0 + py) * pitch + (x0 + px) * 4; };
-    for (int y = cy; y < cy + ch; ++y) {
-        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y - cy) * static_cast<std::size_t>(cw) * 4;
-        // Sample positions as in a stretch: pixel centres mapped onto the source.
-        const float fy = std::clamp((static_cast<float>(y) + 0.5f) * sh / h - 0.5f, 0.0f, static_cast<float>(sh - 1));
-        const int ny = std::min(sh - 1, static_cast<int>((static_cast<float>(y) + 0.5f) * sh / h));
-        const int y1 = static_cast<int>(fy), y2 = std::min(sh - 1, y1 + 1);
-        const float ty = fy - static_cast<float>(y1);
-        for (int x = cx; x < cx + cw; ++x, dst += 4) {
-            float c[4];
-            if (smooth) {
-                const float fx = std::clamp((static_cast<float>(x) + 0.5f) * sw / w - 0.5f, 0.0f, static_cast<float>(sw - 1));
-                const int x1 = static_cast<int>(fx), x2 = std::min(sw - 1, x1 + 1);
-                const float tx = fx - static_cast<float>(x1);
-                const std::uint8_t *a = texel(x1, y1), *b = texel(x2, y1), *d = texel(x1, y2), *e = texel(x2, y2);
-                for (int k = 0; k < 4; ++k)
-                    c[k] = (a[k] * (1 - tx) + b[k] * tx) * (1 - ty) + (d[k] * (1 - tx) + e[k] * tx) * ty;
-            } else {
-                const std::uint8_t* a = texel(std::min(sw - 1, static_cast<int>((static_cast<float>(x) + 0.5f) * sw / w)), ny);
-                for (int k = 0; k < 4; ++k) c[k] = a[k];
-            }
-            dst[0] = Scale8(static_cast<unsigned>(c[0] + 0.5f), tint.r);
-            dst[1] = Scale8(static_cast<unsigned>(c[1] + 0.5f), tint.g);
-            dst[2] = Scale8(static_cast<unsigned>(c[2] + 0.5f), tint.b);
-            dst[3] = Scale8(static_cast<unsigned>(c[3] + 0.5f), tint.a);
-        }
-    }
+    Stretch(sprite.Pixels(), sprite.Pitch(), SDL_Rect{x0, y0, sw, sh}, w, h, SDL_Rect{cx, cy, cw, ch}, tint, smooth,
+            out.data());
     SDL_Texture* texture = MakeTexture(renderer, out.data(), cw, ch, cw * 4);
     if (!texture) return nullptr;
     baked.push_back({rendererSerial, x0, y0, sw, sh, w, h, cx, cy, cw, ch, tint, smooth, texture, frame});

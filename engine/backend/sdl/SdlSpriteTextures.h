@@ -27,8 +27,13 @@ public:
 
     // The sprite's texture for this renderer, made on first use; frame is the
     // renderer's frame count. Null when it cannot be made (logged).
+    // With a drawn size smaller than a large picture, the texture is made at
+    // that size (sampled as a stretch would: smooth or nearest), so the
+    // driver keeps no more pixels than the screen shows; drawn larger later,
+    // it is made again at least half as large again (at most whole). Its size (SDL_QueryTexture) may thus be
+    // smaller than the picture's: source rectangles scale with it.
     static SDL_Texture* TextureFor(const Sprite& sprite, SDL_Renderer* renderer, std::uint64_t rendererSerial,
-                                   std::uint64_t frame);
+                                   std::uint64_t frame, int drawnWidth = 0, int drawnHeight = 0, bool smooth = true);
     // A texture of a part of the picture already stretched to w×h and tinted,
     // kept while it is drawn (software renderers: there scaling and tinting
     // each frame cost many times a plain copy). Only the crop of the w×h
@@ -68,6 +73,8 @@ private:
         SDL_Texture* texture;
         std::uint64_t lastUsed;
         std::size_t bytes;
+        int w, h; // the texture's size: the picture's, or smaller
+        bool smooth;
     };
     std::vector<CachedTexture> textures_;
     struct BakedTexture {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -345,4 +346,89 @@ TEST(OffscreenRender, APictureZoomedPastTheScreenIsPreparedOnlyForWhatShowsAndLo
         EXPECT_EQ(differ, 0);
         picture->Invalidate();
     }
+}
+
+// A GPU keeps each texture whole; a large picture drawn smaller is uploaded at
+// that size instead. Drawn whole, in part, or between texels, it must look as
+// the whole texture stretched, and a later larger draw gets the whole again.
+TEST(OffscreenRender, ALargePictureDrawnSmallerIsUploadedAtThatSizeAndLooksAsTheWholeStretched) {
+    constexpr int kW = 800, kH = 400; // above the size always uploaded whole
+    auto picture = Sprite::Solid("large", kW, kH, 0, 0, 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint8_t* p = picture->MutablePixels() + y * picture->Pitch() + x * 4;
+            p[0] = static_cast<std::uint8_t>(128 + 127 * std::sin(x / 23.0));
+            p[1] = static_cast<std::uint8_t>(128 + 127 * std::cos(y / 17.0));
+            p[2] = static_cast<std::uint8_t>((x * 7 + y * 3) / 16);
+            p[3] = 255;
+        }
+    struct Case {
+        const char* what;
+        RectF src; // empty: the whole picture
+        RectF dst;
+        std::size_t uploaded; // texture bytes after the draw; 0: less than the whole
+    };
+    const Case cases[] = {
+        {"whole at half size", {}, {10, 10, 400, 200}, 400u * 200 * 4},
+        {"a part at half size", {100, 50, 400, 200}, {20, 30, 200, 100}, 400u * 200 * 4},
+        {"a part between texels", {33, 17, 301, 203}, {5.5f, 3.25f, 210.7f, 141.9f}, 0},
+        {"whole at its own size", {}, {0, 0, 800, 400}, 800u * 400 * 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](SdlRenderer::ScaledPictures way) {
+            auto r = SdlRenderer::CreateOffscreen(kW, kH);
+            r->SetScaledPictures(way);
+            r->BeginFrame(kBackground);
+            if (c.src.Empty())
+                r->DrawSprite(*picture, c.dst, Color{255, 255, 255, 200});
+            else
+                r->DrawSpriteRegion(*picture, c.src, c.dst, Color{255, 255, 255, 200});
+            r->EndFrame();
+            return std::pair{r->ReadPixels(), SdlSpriteTextures::BytesFor(r->Serial())};
+        };
+        const auto [drawnSize, bytes] = draw(SdlRenderer::ScaledPictures::DrawnSizeTextures);
+        const auto [whole, wholeBytes] = draw(SdlRenderer::ScaledPictures::Whole);
+        if (c.uploaded)
+            EXPECT_EQ(bytes, c.uploaded);
+        else
+            EXPECT_LT(bytes, std::size_t{kW} * kH * 4 * 6 / 10);
+        EXPECT_EQ(wholeBytes, std::size_t{kW} * kH * 4);
+        int far = 0;
+        long total = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Color p = drawnSize.At(x, y), q = whole.At(x, y);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                total += d;
+                if (d > 24) ++far;
+            }
+        // Sampling may pick the neighbouring texel at most; a wrong region differs everywhere.
+        EXPECT_EQ(far, 0);
+        EXPECT_LT(static_cast<double>(total) / (kW * kH), 2.0);
+    }
+
+    // Drawn small, then larger: made again at the larger size, with room to
+    // grow half as large again, at most whole.
+    auto r = SdlRenderer::CreateOffscreen(kW, kH);
+    r->SetScaledPictures(SdlRenderer::ScaledPictures::DrawnSizeTextures);
+    const std::pair<float, std::size_t> steps[] = {
+        {0.25f, 200u * 100 * 4}, {0.5f, 400u * 200 * 4}, {0.55f, 600u * 300 * 4}, {0.6f, 600u * 300 * 4},
+        {1.0f, 800u * 400 * 4}, {0.3f, 800u * 400 * 4}};
+    for (const auto& [scale, bytes] : steps) {
+        r->BeginFrame(kBackground);
+        r->DrawSprite(*picture, RectF{0, 0, kW * scale, kH * scale});
+        r->EndFrame();
+        EXPECT_EQ(SdlSpriteTextures::BytesFor(r->Serial()), bytes) << "drawn at " << scale;
+    }
+    // A small picture drawn smaller stays whole.
+    auto small = Sprite::Solid("small", 64, 64, 10, 200, 30);
+    small->MutablePixels()[0] = 0; // not one colour, so it is not drawn as a fill
+    small->Invalidate();
+    auto s = SdlRenderer::CreateOffscreen(64, 64);
+    s->SetScaledPictures(SdlRenderer::ScaledPictures::DrawnSizeTextures);
+    s->BeginFrame(kBackground);
+    s->DrawSprite(*small, RectF{0, 0, 20, 20});
+    s->EndFrame();
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(s->Serial()), 64u * 64 * 4);
 }
