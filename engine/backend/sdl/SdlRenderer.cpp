@@ -410,6 +410,12 @@ void SdlRenderer::FillRoundedRect(const RectF& rect, float radius, Color color) 
     SDL_RenderFillRectsF(renderer_, spans.data(), static_cast<int>(spans.size()));
 }
 
+float SdlRenderer::SoftwareTexCoord(float uv, int size) {
+    if (size < 4) return std::clamp(uv, 0.0f, 1.0f);
+    const float n = static_cast<float>(size);
+    return (1.5f + std::clamp(uv, 0.0f, 1.0f) * (n - 3.0f)) / n;
+}
+
 void SdlRenderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     if (ClippedAway()) return;
@@ -426,9 +432,12 @@ void SdlRenderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> ve
         SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     std::vector<SDL_Vertex> sdl(vertices.size());
+    const bool inset = tex && !accelerated_;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        sdl[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdl(v.color), SDL_FPoint{v.u, v.v}};
+        const SDL_FPoint uv = inset ? SDL_FPoint{SoftwareTexCoord(v.u, texture->width), SoftwareTexCoord(v.v, texture->height)}
+                                    : SDL_FPoint{v.u, v.v};
+        sdl[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdl(v.color), uv};
     }
     SDL_RenderGeometry(renderer_, tex, sdl.data(), static_cast<int>(sdl.size()), indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));

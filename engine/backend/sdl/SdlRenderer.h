@@ -48,6 +48,13 @@ public:
 
     SDL_Renderer* Native() const { return renderer_; }
 
+    // A texture coordinate as the software renderer's triangles get it: SDL
+    // turns it into a whole texel and may step one texel past the picture's
+    // edge (reading the row before its first one, which crashes when the
+    // pixels begin a mapping of their own), so 0..1 is mapped 1.5 texels
+    // inside the picture's edges (a picture under 4 texels is only kept to 0..1).
+    static float SoftwareTexCoord(float uv, int size);
+
     // Bytes of textures and prepared copies all pictures may keep between
     // frames; what a frame draws stays even when it alone is more. Drawn
     // longest ago goes first (see SdlSpriteTextures).
