@@ -7,7 +7,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "audio/AudioManager.h"
-#include "board/FreedMemory.h"
+#include "engine/core/FreedMemory.h"
 #include "board/PanelRad.h"
 #include "board/Pawn.h"
 #include "board/PionHighlight.h"
@@ -383,7 +383,7 @@ void TurnManager::EndTurn() {
     else if (panelRad) panelRad->Show(*next);
     // The wheel is up and the last turn's question, popups and pictures are gone: a quiet moment.
     StopTask(giveBack_);
-    giveBack_ = StartTask(FreedMemory::GiveBackAfter(1.0f, "a new turn"));
+    giveBack_ = StartTask(engine::FreedMemory::GiveBackAfter(1.0f, "a new turn"));
 }
 
 void TurnManager::EndGame() {

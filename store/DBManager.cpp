@@ -311,6 +311,11 @@ void DBManager::DeliverPart(int playerId, int code, const std::string& error, Fi
         OnPlayerPartFailed(playerId, code);
         return;
     }
+    StorePart(playerId, code, field, value, event);
+}
+
+template <class Field, class Value>
+void DBManager::StorePart(int playerId, int code, Field Player::*field, Value& value, engine::Event<int>& event) {
     // A player a listener left out (a part of it failed, it was deleted) gets nothing more.
     if (Player* p = FindLoadedPlayer(playerId)) {
         p->*field = std::move(value);
@@ -361,10 +366,7 @@ std::function<void()> DBManager::PartFailed(int playerId, int code) {
 void DBManager::GetPlayerStatistics(int playerId) {
     Job([playerId](SqliteConnection& c) { return PlayerQueries::GetPlayerStatistics(c, playerId); },
         [this, playerId](std::vector<Statistics>& list) {
-            if (Player* p = FindLoadedPlayer(playerId)) {
-                p->statistics = std::move(list);
-                LoadedPart(playerId, 1, OnPlayerStatisticsLoaded);
-            }
+            StorePart(playerId, 1, &Player::statistics, list, OnPlayerStatisticsLoaded);
         },
         false, PartFailed(playerId, 1));
 }
@@ -372,10 +374,7 @@ void DBManager::GetPlayerStatistics(int playerId) {
 void DBManager::GetPlayerSettings(int playerId) {
     Job([playerId](SqliteConnection& c) { return PlayerQueries::GetPlayerSettings(c, playerId); },
         [this, playerId](std::vector<Settings>& list) {
-            if (Player* p = FindLoadedPlayer(playerId)) {
-                p->settings = std::move(list);
-                LoadedPart(playerId, 2, OnPlayerSettingsLoaded);
-            }
+            StorePart(playerId, 2, &Player::settings, list, OnPlayerSettingsLoaded);
         },
         false, PartFailed(playerId, 2));
 }
@@ -383,10 +382,7 @@ void DBManager::GetPlayerSettings(int playerId) {
 void DBManager::GetPlayerAchievements(int playerId) {
     Job([playerId](SqliteConnection& c) { return PlayerQueries::GetPlayerAchievements(c, playerId); },
         [this, playerId](std::vector<AchievementDataPtr>& list) {
-            if (Player* p = FindLoadedPlayer(playerId)) {
-                p->achievements = std::move(list);
-                LoadedPart(playerId, 3, OnPlayerAchievementsLoaded);
-            }
+            StorePart(playerId, 3, &Player::achievements, list, OnPlayerAchievementsLoaded);
         },
         false, PartFailed(playerId, 3));
 }
@@ -395,10 +391,7 @@ void DBManager::GetAllQuestionsFaulty(const Player& player) {
     const int playerId = player.id;
     Job([playerId](SqliteConnection& c) { return PlayerQueries::GetAllQuestionsFaulty(c, playerId); },
         [this, playerId](std::vector<QuestionPtr>& list) {
-            if (Player* p = FindLoadedPlayer(playerId)) {
-                p->questionsFaulty = std::move(list);
-                LoadedPart(playerId, 4, OnQuestionsFaultyLoaded);
-            }
+            StorePart(playerId, 4, &Player::questionsFaulty, list, OnQuestionsFaultyLoaded);
         },
         false, PartFailed(playerId, 4));
 }

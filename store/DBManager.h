@@ -210,6 +210,9 @@ private:
     template <class Field, class Value>
     void DeliverPart(int playerId, int code, const std::string& error, Field Player::*field, Value& value,
                      engine::Event<int>& event);
+    // A part read for a listed player: set on the player and its events raised.
+    template <class Field, class Value>
+    void StorePart(int playerId, int code, Field Player::*field, Value& value, engine::Event<int>& event);
     void JobQueued();
     void JobLeft();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "board/FreedMemory.h"
+#include "engine/core/FreedMemory.h"
 #include "board/TouchCamera.h"
 #include "board/panels/PanelPause.h"
 #include "board/panels/PanelEndGamePlayer.h"
@@ -73,7 +73,7 @@ void PanelEndGame::SetEndGameScreen(const std::vector<PlayerPtr>& players,
     SetShown(true);
     // Once the ranking has come in, the game's questions, popups and panels are all gone.
     StopTask(giveBack_);
-    giveBack_ = StartTask(FreedMemory::GiveBackAfter(1.5f, "the end screen"));
+    giveBack_ = StartTask(engine::FreedMemory::GiveBackAfter(1.5f, "the end screen"));
 }
 
 void PanelEndGame::OnContinueClick() {

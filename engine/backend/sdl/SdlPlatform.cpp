@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/SdlMixerAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -36,12 +37,6 @@ constexpr double kLongestStillWait = 5.0;
 // A still spell that ends sooner (a short pause in an animated sequence) keeps
 // the renderer's data as it is.
 constexpr double kReleaseAfterStill = 1.0;
-
-void GiveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0); // what was freed goes back to the system, not only to the heap
-#endif
-}
 
 int MouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -361,7 +356,7 @@ void SdlPlatform::Loop(std::optional<double> limitSeconds) {
             stillSince = now;
             if (renderer_ && !asleep && (!work || *work > kReleaseAfterStill)) {
                 renderer_->ReleaseUnused();
-                GiveBackFreedMemory();
+                FreedMemory::GiveBack();
             }
         }
         double wait = wanted ? nextFrameAt - now : work ? *work : kLongestIdleWait;

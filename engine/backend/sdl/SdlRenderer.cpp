@@ -7,12 +7,10 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/backend/sdl/SdlStreamingTexture.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
@@ -477,9 +475,7 @@ void SdlRenderer::Present() {
         // What the new scene has not drawn in its first frames was the left scene's.
         const auto freed = SdlSpriteTextures::Trim(Serial(), *sceneFirstFrame_);
         sceneFirstFrame_.reset();
-#ifdef __GLIBC__
-        malloc_trim(0); // freed pictures go back to the system, not only to the heap
-#endif
+        FreedMemory::GiveBack(); // freed pictures go back to the system, not only to the heap
         Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures and " +
                   std::to_string(freed.pictures) + " decoded pictures of the one before; its textures take " +
                   std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");

@@ -1,4 +1,4 @@
-#include "board/FreedMemory.h"
+#include "engine/core/FreedMemory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 
+namespace engine {
 namespace {
 long ResidentKiB() {
     long pages = 0, resident = 0;
@@ -23,24 +24,32 @@ long ResidentKiB() {
 }
 } // namespace
 
-engine::Task FreedMemory::GiveBackAfter(float seconds, const char* moment) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    GiveBack(moment);
+Task FreedMemory::GiveBackAfter(float seconds, const char* moment) {
+    co_await WaitForSecondsRealtime{seconds};
+    GiveBackLogged(moment);
 }
 
-long FreedMemory::GiveBack(const char* moment) {
+void FreedMemory::GiveBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+long FreedMemory::GiveBackLogged(const char* moment) {
 #ifdef __GLIBC__
     const long before = ResidentKiB();
     const auto start = std::chrono::steady_clock::now();
-    malloc_trim(0);
+    GiveBack();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const long freed = before - ResidentKiB();
     char line[160];
     std::snprintf(line, sizeof line, "Memory: %s gave back %ld KiB of freed heap in %.2f ms", moment, freed, ms);
-    engine::Log::Info(line);
+    Log::Info(line);
     return freed;
 #else
     (void)moment;
     return 0;
 #endif
 }
+
+} // namespace engine
