@@ -3,7 +3,10 @@
 // over every grade and course, with and without the indexes. The first two
 // draws per worker (opening its connection, preparing its statements) are
 // left out of the percentiles and shown apart as "warm-up max".
-//   bench_store_draw [draws per case, default 300]
+//   bench_store_draw [draws per case, default 300] [bank size, default all three]
+//                    [yes|no: only the indexed or only the unindexed case]
+// One bank size (and one index case) keeps a profile of the draw free of the
+// other cases, e.g. perf record -g build/bench/bench_store_draw 3000 100000 yes.
 #include <cstdlib>
 
 #include "store_common.h"
@@ -28,12 +31,20 @@ std::vector<BankQuestion> MakeBank(int size) {
 
 int main(int argc, char** argv) {
     const int draws = argc > 1 ? std::atoi(argv[1]) : 300;
+    const int onlySize = argc > 2 ? std::atoi(argv[2]) : 0;
+    const std::string onlyIndexes = argc > 3 ? argv[3] : "";
+    if (draws <= 0 || onlySize < 0 || (!onlyIndexes.empty() && onlyIndexes != "yes" && onlyIndexes != "no")) {
+        std::fprintf(stderr, "usage: bench_store_draw [draws > 0] [bank size] [yes|no]\n");
+        return 2;
+    }
     std::printf("%-8s %-8s %10s %10s %10s %12s %14s\n", "bank", "indexes", "p50 ms", "p99 ms", "max ms", "pool query ms",
                 "warm-up max ms");
-    for (int size : {1000, 10000, 100000}) {
+    const std::vector<int> sizes = onlySize > 0 ? std::vector<int>{onlySize} : std::vector<int>{1000, 10000, 100000};
+    for (int size : sizes) {
         const fs::path root = TempRoot("draw");
         QuestionBank::BuildDatabase(MakeBank(size), ShippedPath(root));
         for (bool indexed : {true, false}) {
+            if (!onlyIndexes.empty() && indexed != (onlyIndexes == "yes")) continue;
             std::error_code ec;
             fs::remove(root / "data" / "verapolo.sqlite", ec);
             fs::remove(root / "data" / "verapolo.sqlite-wal", ec);
