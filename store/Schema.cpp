@@ -72,14 +72,22 @@ CREATE TABLE PlayerFaultyQuestion (
 );
 )sql";
 
-// The draw filters on grade and course and takes the oldest lastAsked first;
-// the joins look rows up by question and answer; the player loads, updates and
-// deletes go by player (and course).
+// The draw filters on grade and course (and for minigame and typed turns on
+// their flag) and takes the oldest lastAsked first: one index per kind of
+// draw, so the pool is read in order from the index alone, without a look at
+// the table's rows. id follows lastAsked so that equal dates keep the row
+// order, as without the flag columns. The joins look rows up by question and
+// answer; the player loads, updates and deletes go by player (and course).
 static const char* const kIndexes = R"sql(
-CREATE INDEX IF NOT EXISTS Question_draw ON Question (gradeId, courseId, lastAsked);
-CREATE INDEX IF NOT EXISTS QuestionLanguage_questionId ON QuestionLanguage (questionId);
+CREATE INDEX IF NOT EXISTS Question_draw ON Question (gradeId, courseId, lastAsked, id, textInputPossible,
+    miniGamePossible);
+CREATE INDEX IF NOT EXISTS Question_drawMiniGame ON Question (gradeId, courseId, miniGamePossible, lastAsked, id,
+    textInputPossible);
+CREATE INDEX IF NOT EXISTS Question_drawTextInput ON Question (gradeId, courseId, textInputPossible, lastAsked, id,
+    miniGamePossible);
+CREATE INDEX IF NOT EXISTS QuestionLanguage_questionId ON QuestionLanguage (questionId, translation);
 CREATE INDEX IF NOT EXISTS Answer_questionId ON Answer (questionId);
-CREATE INDEX IF NOT EXISTS AnswerLanguage_answerId ON AnswerLanguage (answerId);
+CREATE INDEX IF NOT EXISTS AnswerLanguage_answerId ON AnswerLanguage (answerId, translation);
 CREATE INDEX IF NOT EXISTS Statistics_player ON Statistics (playerId, courseId);
 CREATE INDEX IF NOT EXISTS QuestionSettings_player ON QuestionSettings (playerId);
 CREATE INDEX IF NOT EXISTS PlayerAchievement_player ON PlayerAchievement (playerId);
@@ -88,6 +96,8 @@ CREATE INDEX IF NOT EXISTS PlayerFaultyQuestion_player ON PlayerFaultyQuestion (
 
 static const char* const kDropIndexes = R"sql(
 DROP INDEX IF EXISTS Question_draw;
+DROP INDEX IF EXISTS Question_drawMiniGame;
+DROP INDEX IF EXISTS Question_drawTextInput;
 DROP INDEX IF EXISTS QuestionLanguage_questionId;
 DROP INDEX IF EXISTS Answer_questionId;
 DROP INDEX IF EXISTS AnswerLanguage_answerId;

@@ -15,6 +15,7 @@ SqliteCommand::SqliteCommand(SqliteConnection& connection, const std::string& sq
         own_ = SqliteConnection::Prepare(connection.Handle(), sql);
         statement = own_.get();
     }
+    statement_ = statement;
     stmt_ = statement->stmt;
     columns_ = &statement->columns;
 }
@@ -76,11 +77,17 @@ SqliteCommand& SqliteCommand::BindNull(std::string_view name) {
 void SqliteCommand::Reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    stepped_ = false;
 }
 
 bool SqliteCommand::Read() {
     const int rc = sqlite3_step(stmt_);
     Check(rc);
+    // A re-prepare happens in the first step of a run, if at all.
+    if (!stepped_) {
+        stepped_ = true;
+        statement_->ReadColumnsIfReprepared();
+    }
     return rc == SQLITE_ROW;
 }
 

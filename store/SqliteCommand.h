@@ -64,8 +64,10 @@ private:
     int ParameterIndex(std::string_view name) const;
 
     SqliteConnection& connection_;
+    SqliteConnection::Statement* statement_ = nullptr;  // borrowed_ or own_
     SqliteConnection::Statement* borrowed_ = nullptr;
     std::unique_ptr<SqliteConnection::Statement> own_;
+    bool stepped_ = false;
     sqlite3_stmt* stmt_ = nullptr;
     const std::vector<std::string>* columns_ = nullptr;
 };

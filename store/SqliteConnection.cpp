@@ -99,13 +99,23 @@ std::unique_ptr<SqliteConnection::Statement> SqliteConnection::Prepare(sqlite3* 
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()) + 1, SQLITE_PREPARE_PERSISTENT,
                                       &s->stmt, nullptr);
     if (rc != SQLITE_OK) throw SqliteError(sqlite3_errmsg(db), rc);
-    const int n = sqlite3_column_count(s->stmt);
-    s->columns.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const char* name = sqlite3_column_name(s->stmt, i);
-        s->columns.emplace_back(name ? name : "");
-    }
+    s->ReadColumns();
     return s;
+}
+
+void SqliteConnection::Statement::ReadColumns() {
+    reprepares = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const int n = sqlite3_column_count(stmt);
+    columns.clear();
+    columns.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* name = sqlite3_column_name(stmt, i);
+        columns.emplace_back(name ? name : "");
+    }
+}
+
+void SqliteConnection::Statement::ReadColumnsIfReprepared() {
+    if (sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepares) ReadColumns();
 }
 
 SqliteConnection::Statement* SqliteConnection::Borrow(const std::string& sql) {

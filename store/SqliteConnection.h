@@ -59,6 +59,12 @@ public:
         sqlite3_stmt* stmt = nullptr;
         std::vector<std::string> columns;
         bool lent = false;
+        // SQLite prepares a kept statement again by itself when another
+        // connection changed the schema; "SELECT *" may then list other
+        // columns, so the names are read again after such a step.
+        int reprepares = 0;
+        void ReadColumnsIfReprepared();
+        void ReadColumns();
         ~Statement();
     };
     // The kept statement for sql, prepared on first use; null when it is lent

@@ -10,25 +10,43 @@ namespace engine {
 
 ThreadPool::ThreadPool(std::size_t workers) {
     workers = std::max<std::size_t>(1, workers);
+    sleepers_.reserve(workers);
+    sleeping_.reserve(workers);
     workers_.reserve(workers);
-    for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Run(); });
+    for (std::size_t i = 0; i < workers; ++i) {
+        sleepers_.push_back(std::make_unique<Sleeper>());
+        workers_.emplace_back([this, s = sleepers_.back().get()] { Run(*s); });
+    }
 }
 
 ThreadPool::~ThreadPool() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        for (auto& s : sleepers_) {
+            s->woken = true;
+            s->wake.notify_one();
+        }
     }
-    wake_.notify_all();
     for (auto& t : workers_) t.join();
 }
 
 void ThreadPool::Post(std::function<void()> job) {
+    Sleeper* chosen = nullptr;
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        // A worker that is awake looks at the queue before it sleeps again, so
+        // one sleeper per post is enough.
+        if (!sleeping_.empty()) {
+            chosen = sleeping_.back();
+            sleeping_.pop_back();
+            chosen->woken = true;
+        }
     }
-    wake_.notify_one();
+    // Sleepers live as long as the pool, and woken was set under the lock, so
+    // the wake-up cannot be lost.
+    if (chosen) chosen->wake.notify_one();
 }
 
 void ThreadPool::WaitIdle() {
@@ -36,17 +54,26 @@ void ThreadPool::WaitIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
 }
 
-void ThreadPool::Run() {
+void ThreadPool::Run(Sleeper& self) {
+    std::unique_lock lock(mutex_);
     for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (jobs_.empty()) return;  // stopping and drained
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-            ++running_;
+        bool tookFromMe = false;
+        while (jobs_.empty() && !stopping_) {
+            // Woken for a job that a working thread took first: this one goes
+            // to the bottom, the one that took it is the warm one.
+            if (tookFromMe)
+                sleeping_.insert(sleeping_.begin(), &self);
+            else
+                sleeping_.push_back(&self);
+            self.woken = false;
+            self.wake.wait(lock, [&] { return self.woken; });
+            tookFromMe = true;
         }
+        if (jobs_.empty()) return;  // stopping and drained
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++running_;
+        lock.unlock();
         try {
             job();
         } catch (const std::exception& e) {
@@ -54,11 +81,10 @@ void ThreadPool::Run() {
         } catch (...) {
             Log::Error("ThreadPool: job failed with an unknown error");
         }
-        {
-            std::lock_guard lock(mutex_);
-            --running_;
-            if (jobs_.empty() && running_ == 0) idle_.notify_all();
-        }
+        job = nullptr;  // what the job holds goes before it counts as done
+        lock.lock();
+        --running_;
+        if (jobs_.empty() && running_ == 0) idle_.notify_all();
     }
 }
 

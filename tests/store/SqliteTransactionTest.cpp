@@ -96,4 +96,25 @@ TEST_F(SqliteLayer, KeptStatementsStartCleanAndNestedRunsOfTheSameSqlWork) {
     SqliteCommand bad(c, "SELECT v FROM T");
     EXPECT_THROW(bad.GetInt("nope"), SqliteError);
 }
+
+// A kept "SELECT *" that SQLite prepares again after another connection
+// rebuilt the table with its columns in another order still reads by name.
+TEST_F(SqliteLayer, KeptStatementReadsByNameAfterTheTableWasRebuilt) {
+    SqliteConnection c(file.string());
+    c.Exec("CREATE TABLE P (a INTEGER, b TEXT); INSERT INTO P VALUES (1, 'x')");
+    {
+        SqliteCommand first(c, "SELECT * FROM P");
+        ASSERT_TRUE(first.Read());
+        EXPECT_EQ(first.GetInt("a"), 1);
+    }
+    {
+        SqliteConnection other(file.string());
+        other.Exec("DROP TABLE P; CREATE TABLE P (b TEXT, c INTEGER, a INTEGER); INSERT INTO P VALUES ('y', 7, 2)");
+    }
+    SqliteCommand kept(c, "SELECT * FROM P");
+    ASSERT_TRUE(kept.Read());
+    EXPECT_EQ(kept.GetInt("a"), 2);
+    EXPECT_EQ(kept.GetString("b"), "y");
+    EXPECT_EQ(kept.GetInt("c"), 7);
+}
 }  // namespace
