@@ -1,6 +1,10 @@
 // Player store figures:
-//  - loading 20 players: GetPlayers, then the four loads per player, until the
-//    last of the 80 events (repeated, p50 and p99);
+//  - loading 20 players through GetPlayersWithParts, the one job the game's
+//    load uses, until the last of the 80 part events (repeated, p50 and p99);
+//  - the same through GetPlayers, then the four loads per player as jobs of
+//    their own. The first load of each, which also opens connections and
+//    prepares statements (one for the first, up to one per worker for the
+//    second), is left out of the percentiles and shown apart as "first";
 //  - 1,000 UpdatePlayerStatistics jobs queued at once: time until the last
 //    event, and how many rows hold the written values (must be all).
 //   bench_store_players [repetitions, default 50]
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     DBManager& db = *store.db;
     int progress = 0;
     std::vector<engine::Subscription> subs;
+    bool partsAsJobs = true;
     const auto add = [&](int code) { progress += code; };
     subs.push_back(db.OnPlayerStatisticsLoaded.Subscribe(add));
     subs.push_back(db.OnPlayerSettingsLoaded.Subscribe(add));
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
     subs.push_back(db.OnQuestionsFaultyLoaded.Subscribe(add));
     subs.push_back(db.OnPlayersLoaded.Subscribe([&](const std::vector<PlayerPtr>& players) {
         store.registry->playersAll = players;
+        if (!partsAsJobs) return;  // GetPlayersWithParts read them already
         for (const auto& p : players) {
             db.GetPlayerStatistics(p->id);
             db.GetPlayerSettings(p->id);
@@ -53,8 +59,31 @@ int main(int argc, char** argv) {
             db.GetAllQuestionsFaulty(*p);
         }
     }));
+    const auto report = [&](const char* what, std::vector<double>& runs) {
+        const double first = runs.front();
+        runs.erase(runs.begin());
+        const auto p = Of(runs);
+        std::printf("load 20 players (%s): p50 %.3f ms, p99 %.3f ms, max %.3f ms over %d runs; first %.3f ms\n", what,
+                    p.p50, p.p99, p.max, repetitions, first);
+    };
+    // The game's load first, as in the game (its first job opens a connection):
+    // the list and every player's parts in one job.
+    partsAsJobs = false;
+    std::vector<double> oneJob;
+    for (int r = 0; r <= repetitions; ++r) {
+        progress = 0;
+        const auto start = Clock::now();
+        db.GetPlayersWithParts();
+        Store::PumpUntil([&] { return progress == 10 * kPlayers; });
+        oneJob.push_back(Ms(Clock::now() - start));
+        Store::PumpUntil([&] { return db.threadCounter.load() == 0; });
+    }
+    report("GetPlayersWithParts, 1 job", oneJob);
+
+    // The older way: the list, then four jobs per player.
+    partsAsJobs = true;
     std::vector<double> loads;
-    for (int r = 0; r < repetitions; ++r) {
+    for (int r = 0; r <= repetitions; ++r) {
         progress = 0;
         const auto start = Clock::now();
         db.GetPlayers();
@@ -62,9 +91,7 @@ int main(int argc, char** argv) {
         loads.push_back(Ms(Clock::now() - start));
         Store::PumpUntil([&] { return db.threadCounter.load() == 0; });
     }
-    const auto p = Of(loads);
-    std::printf("load 20 players (81 jobs): p50 %.3f ms, p99 %.3f ms, max %.3f ms over %d runs\n", p.p50, p.p99, p.max,
-                repetitions);
+    report("81 jobs", loads);
 
     // 1,000 statistics updates at once, each on a row of its own (players
     // 1001 to 1334, three courses), so every job must change exactly its row.
