@@ -85,9 +85,9 @@ CREATE INDEX IF NOT EXISTS Question_drawMiniGame ON Question (gradeId, courseId,
     textInputPossible);
 CREATE INDEX IF NOT EXISTS Question_drawTextInput ON Question (gradeId, courseId, textInputPossible, lastAsked, id,
     miniGamePossible);
-CREATE INDEX IF NOT EXISTS QuestionLanguage_questionId ON QuestionLanguage (questionId, translation);
+CREATE INDEX IF NOT EXISTS QuestionLanguage_questionId ON QuestionLanguage (questionId);
 CREATE INDEX IF NOT EXISTS Answer_questionId ON Answer (questionId);
-CREATE INDEX IF NOT EXISTS AnswerLanguage_answerId ON AnswerLanguage (answerId, translation);
+CREATE INDEX IF NOT EXISTS AnswerLanguage_answerId ON AnswerLanguage (answerId);
 CREATE INDEX IF NOT EXISTS Statistics_player ON Statistics (playerId, courseId);
 CREATE INDEX IF NOT EXISTS QuestionSettings_player ON QuestionSettings (playerId);
 CREATE INDEX IF NOT EXISTS PlayerAchievement_player ON PlayerAchievement (playerId);
