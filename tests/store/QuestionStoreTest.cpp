@@ -126,6 +126,50 @@ TEST_F(QuestionStore, DrawTakesFromTheFortyLeastRecentlyAsked) {
     }
 }
 
+// Each kind of draw reads its pool through an index of its own; the pool is
+// the same either way: the 40 matching questions asked longest ago (never
+// counts as oldest), equal dates in row order. The expected pool is worked out
+// here from the bank's flags and dates.
+TEST_F(QuestionStore, EveryKindOfDrawPoolsTheOldestMatchingInRowOrder) {
+    std::vector<BankQuestion> bank;
+    for (int i = 1; i <= 150; ++i)
+        bank.push_back(MakeQuestion(G, C, "vraag " + std::to_string(i), i % 2 == 0, i % 3 == 0, 2));
+    bank.push_back(MakeQuestion(G, QuestionCourse::Math, "ander vak", true, true, 2));
+    ShipAndBoot(bank);
+    // Ids 1..90 were asked, three at a time on the same date, latest first, so
+    // the never-asked ones fill part of each pool and equal dates meet in it.
+    std::map<int, std::string> asked;
+    for (int id = 1; id <= 90; ++id) {
+        const int minute = 59 - (id - 1) / 3;
+        asked[id] = "2024-07-01 10:" + std::to_string(minute) + ":00";
+        Exec("UPDATE Question SET lastAsked = '" + asked[id] + "' WHERE id = " + std::to_string(id));
+    }
+    const struct {
+        QuestionType type;
+        bool (*matches)(int id);
+    } cases[] = {
+        {QuestionType::MULTIPLECHOICE, [](int) { return true; }},
+        {QuestionType::UNDEFINED, [](int) { return true; }},
+        {QuestionType::TEXTINPUT, [](int id) { return id % 2 == 0; }},
+        {QuestionType::CANNONGAME, [](int id) { return id % 3 == 0; }},
+        {QuestionType::SQUIDGAME, [](int id) { return id % 3 == 0; }},
+    };
+    SqliteConnection c(copy.string());
+    for (const auto& k : cases) {
+        std::vector<int> expected;
+        for (int id = 1; id <= 150; ++id)
+            if (k.matches(id)) expected.push_back(id);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const std::string da = asked.count(a) ? asked[a] : "", db = asked.count(b) ? asked[b] : "";
+            return da < db;
+        });
+        expected.resize(std::min<std::size_t>(expected.size(), 40));
+        std::vector<int> pool;
+        for (const auto& q : QuestionQueries::GetDrawPool(c, {k.type, G, C})) pool.push_back(q->id);
+        EXPECT_EQ(pool, expected) << static_cast<int>(k.type);
+    }
+}
+
 TEST_F(QuestionStore, SmallPoolStaysRandomAfterStamping) {
     ShipAndBoot({MakeQuestion(G, C, "a"), MakeQuestion(G, C, "b"), MakeQuestion(G, C, "c")});
     engine::Random::InitState(99);
