@@ -30,6 +30,10 @@ class PlayerCrash : public StoreTest {};
 TEST_F(PlayerCrash, ChildLoopOnlyAsTheKilledProcess) {
     const char* dir = std::getenv(kChildDir);
     if (!dir) GTEST_SKIP() << "the child of KilledMidOperationLeavesNoHalfPlayer";
+    // It works in the parent's directory; the one its set-up made would be
+    // left behind by the kill.
+    std::error_code ec;
+    fs::remove_all(root, ec);
     root = dir;
     assets = root / "assets";
     data = root / "data";
