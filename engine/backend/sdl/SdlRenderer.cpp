@@ -45,6 +45,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
     sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](const std::string&) {
         sceneFirstFrame_ = frames_;
         sceneFirstTime_.reset();
+        sceneFaceUses_ = TextRenderer::Shared().FaceUseStamp();
     });
 }
 
@@ -527,11 +528,13 @@ void SdlRenderer::Undrawn() {
 void SdlRenderer::SettleScene() {
     // What the new scene has not drawn in its first frames was the left scene's.
     const auto freed = SdlSpriteTextures::Trim(Serial(), *sceneFirstFrame_);
+    const std::size_t faces = TextRenderer::Shared().CloseFacesUsedUpTo(sceneFaceUses_);
     sceneFirstFrame_.reset();
     sceneFirstTime_.reset();
     FreedMemory::GiveBack(); // freed pictures go back to the system, not only to the heap
-    Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures and " +
-              std::to_string(freed.pictures) + " decoded pictures of the one before; its textures take " +
+    Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures, " +
+              std::to_string(freed.pictures) + " decoded pictures and " + std::to_string(faces) +
+              " text faces of the one before; its textures take " +
               std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
 }
 
@@ -546,15 +549,16 @@ void SdlRenderer::ReleaseIdle(double now, std::uint64_t lastDrawn) {
         textures = SdlSpriteTextures::DropIdle(Serial(), std::min(*frame + 1, lastDrawn)).textures;
         freedBytes = before - std::min(before, SdlSpriteTextures::BytesFor(Serial()));
     }
-    if (const auto uses = faceUses_.IdleSince(now, idleSeconds_)) faces = text.CloseFacesUsedUpTo(*uses);
+    if (const auto uses = faceUses_.IdleSince(now, kFaceIdleSeconds)) faces = text.CloseFacesUsedUpTo(*uses);
     drawnFrames_.Forget(now, idleSeconds_);
-    faceUses_.Forget(now, idleSeconds_);
+    faceUses_.Forget(now, kFaceIdleSeconds);
     if (textures == 0 && faces == 0) return;
     // Small amounts stay with the heap for the next pictures; a screen's worth goes back to the system.
     if (freedBytes >= kGiveBackBytes || faces > 0) FreedMemory::GiveBack();
     Log::Info("Renderer: " + std::to_string(textures) + " textures (" + std::to_string(freedBytes >> 10) +
-              " KiB) and " + std::to_string(faces) + " text faces unused for " +
-              std::to_string(static_cast<int>(idleSeconds_)) + " s freed; textures take " +
+              " KiB) not drawn for " + std::to_string(static_cast<int>(idleSeconds_)) + " s and " +
+              std::to_string(faces) + " text faces unused for " + std::to_string(static_cast<int>(kFaceIdleSeconds)) +
+              " s freed; textures take " +
               std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
 }
 
@@ -565,10 +569,13 @@ void SdlRenderer::ReleaseNotDrawnFor(double seconds) {
     const std::uint64_t keepFrom = std::min(drawnFrames_.IdleSince(now, seconds).value_or(0) + 1, lastDrawn);
     const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
     const auto freed = SdlSpriteTextures::DropIdle(Serial(), keepFrom);
-    char line[160];
-    std::snprintf(line, sizeof line, "Renderer: %zu textures (%zu KiB) not drawn for %.1f s freed; textures take %zu KiB",
-                  freed.textures, (before - std::min(before, SdlSpriteTextures::BytesFor(Serial()))) >> 10, seconds,
-                  SdlSpriteTextures::BytesFor(Serial()) >> 10);
+    std::size_t faces = 0;
+    if (const auto uses = faceUses_.IdleSince(now, seconds)) faces = TextRenderer::Shared().CloseFacesUsedUpTo(*uses);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Renderer: %zu textures (%zu KiB) not drawn and %zu text faces unused for %.1f s freed; textures take %zu KiB",
+                  freed.textures, (before - std::min(before, SdlSpriteTextures::BytesFor(Serial()))) >> 10, faces,
+                  seconds, SdlSpriteTextures::BytesFor(Serial()) >> 10);
     Log::Info(line);
 }
 

@@ -70,12 +70,15 @@ public:
     // ... or this long after its first frame, when it stopped drawing before that.
     static constexpr double kSceneSettleSeconds = 0.5;
     // While frames run, pictures no frame has drawn for this long lose their
-    // textures and copies, and text faces no text has needed for this long
-    // close (both made again when next needed): a screen that shows less
-    // than the budget holds keeps only its own. Looked at about once a second.
+    // textures and copies (made again when next drawn): a screen that shows
+    // less than the budget holds keeps only its own. Looked at about once a second.
     static constexpr double kDefaultIdleSeconds = 8.0;
     void SetIdleSeconds(double seconds) { idleSeconds_ = seconds; }
     double IdleSeconds() const { return idleSeconds_; }
+    // Text faces (TextRenderer::Shared) no text has needed for this long
+    // close, and those a new scene has not used by the time it settles:
+    // opening one again costs a few milliseconds, so not between two turns.
+    static constexpr double kFaceIdleSeconds = 30.0;
 
     // How a picture drawn at another size than its own is drawn. The software
     // renderer pays per pixel for each stretch and tint, so it draws prepared
@@ -119,6 +122,7 @@ private:
     // The stamp of a new scene's first frame, until its pictures are sorted out.
     std::optional<std::uint64_t> sceneFirstFrame_;
     std::optional<double> sceneFirstTime_;
+    std::uint64_t sceneFaceUses_ = 0; // the faces' use stamp when the scene loaded
     double idleSeconds_ = kDefaultIdleSeconds;
     double nextIdleLook_ = 0;
     StampHistory drawnFrames_, faceUses_;

@@ -283,6 +283,12 @@ TEST_F(LazySpriteTest, PicturesNoFrameDrewForTheIdleTimeGoAndAreMadeAgainAlike) 
     Frame(*renderer, {always});
     EXPECT_TRUE(Kept(always));
     EXPECT_FALSE(Kept(once) || Kept(back) || Kept(recent));
+    // Frames that step without drawing for long after: what the screen still shows stays.
+    for (int i = 0; i < 40; ++i) {
+        Time::BeginFrame(0.5);
+        renderer->Undrawn();
+    }
+    EXPECT_TRUE(Kept(always));
     Time::Reset();
 }
 
@@ -305,4 +311,26 @@ TEST_F(LazySpriteTest, APictureWhollyOffScreenOrOutsideTheClipMakesNoTextureAndO
     // The turned picture's corner reaches into the screen and shows there.
     const PixelImage image = renderer->ReadPixels();
     EXPECT_NE(image.At(0, 8), Color::Black());
+}
+
+TEST_F(LazySpriteTest, ANewSceneThatStopsChangingAfterOneFrameStillFreesWhatOnlyTheSceneBeforeUsed) {
+    Time::Reset();
+    SceneManager::RegisterScene("Quiet", [] {});
+    auto renderer = SdlRenderer::CreateOffscreen(64, 16);
+    ASSERT_NE(renderer, nullptr);
+    const auto left = Numbered(1), shown = Numbered(2);
+    Frame(*renderer, {left, shown});
+    ASSERT_TRUE(SceneManager::LoadScene("Quiet"));
+    SceneManager::ApplyPendingLoad();
+    Time::BeginFrame(0.1);
+    Frame(*renderer, {shown});
+    // Frames go on without drawing: not yet settled, then half a second on it is.
+    renderer->Undrawn();
+    EXPECT_TRUE(Kept(left));
+    Time::BeginFrame(SdlRenderer::kSceneSettleSeconds);
+    renderer->Undrawn();
+    EXPECT_FALSE(Kept(left));
+    EXPECT_TRUE(Kept(shown));
+    SceneManager::Reset();
+    Time::Reset();
 }
