@@ -55,7 +55,8 @@ install(FILES "${desktop_dir}/${VERAPOLO_APP_ID}.metainfo.xml" DESTINATION "${CM
 install(DIRECTORY "${desktop_dir}/icons/" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 
 # The Debian package. Library dependencies are read off the binary and the
-# camera module by dpkg-shlibdeps; the fonts and the browser opener are files, not libraries, so they are named.
+# camera module by dpkg-shlibdeps; the fonts and the browser opener are files, not libraries, so they are named,
+# and so is libcurl, which the program opens on its first web request instead of linking it.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "verapolo")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -70,7 +71,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VERAPOLO_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-quicksand, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-sil-andika, fonts-quicksand, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-color-emoji, fonts-symbola, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

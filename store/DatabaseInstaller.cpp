@@ -1,6 +1,5 @@
 #include "store/DatabaseInstaller.h"
 
-#include <curl/curl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/io/CurlLibrary.h"
 #include "store/SqliteCommand.h"
 #include "store/Schema.h"
 #include "store/SqliteConnection.h"
@@ -26,20 +26,25 @@ std::size_t AppendBytes(char* data, std::size_t size, std::size_t count, void* o
 }
 
 bool Fetch(const std::string& url, std::string& bytes, std::string& error) {
-    CURL* curl = curl_easy_init();
+    const engine::CurlLibrary* lib = engine::CurlLibrary::Get();
+    if (!lib) {
+        error = "cannot fetch " + url + ": " + engine::CurlLibrary::Error();
+        return false;
+    }
+    CURL* curl = lib->easyInit();
     if (!curl) {
         error = "cannot start a request for " + url;
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, AppendBytes);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &bytes);
+    lib->easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode rc = lib->easyPerform(curl);
+    lib->easyCleanup(curl);
     if (rc != CURLE_OK) {
-        error = "cannot fetch " + url + ": " + curl_easy_strerror(rc);
+        error = "cannot fetch " + url + ": " + lib->easyStrerror(rc);
         return false;
     }
     return true;

@@ -1,7 +1,5 @@
 #include "engine/io/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "engine/io/CurlLibrary.h"
 
 namespace engine {
 
@@ -28,11 +27,6 @@ struct WebRequest::State {
 };
 
 namespace {
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::string Escape(const std::string& text) {
     std::string out;
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -76,16 +70,16 @@ struct Origin {
     bool operator==(const Origin&) const = default;
 };
 
-Origin OriginOf(const std::string& url) {
+Origin OriginOf(const CurlLibrary& lib, const std::string& url) {
     Origin origin;
-    CURLU* parsed = curl_url();
+    CURLU* parsed = lib.urlNew();
     if (!parsed) return origin;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (lib.urlSet(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         auto part = [&](CURLUPart which, unsigned flags) {
             char* text = nullptr;
             std::string out;
-            if (curl_url_get(parsed, which, &text, flags) == CURLUE_OK && text) out = text;
-            curl_free(text);
+            if (lib.urlGet(parsed, which, &text, flags) == CURLUE_OK && text) out = text;
+            lib.freeText(text);
             return out;
         };
         origin.scheme = part(CURLUPART_SCHEME, 0);
@@ -93,15 +87,15 @@ Origin OriginOf(const std::string& url) {
         origin.port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
         for (auto& c : origin.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    curl_url_cleanup(parsed);
+    lib.urlCleanup(parsed);
     return origin;
 }
 
 // A redirect is followed only to the host it came from (the form may hold a
 // password); from https only to https, on any port, and from http to http on
 // the same port or to https.
-bool MayFollow(const std::string& from, const std::string& to) {
-    const Origin a = OriginOf(from), b = OriginOf(to);
+bool MayFollow(const CurlLibrary& lib, const std::string& from, const std::string& to) {
+    const Origin a = OriginOf(lib, from), b = OriginOf(lib, to);
     if (a.host.empty() || a.host != b.host) return false;
     if (b.scheme == "https") return true;
     return a.scheme == "http" && b.scheme == "http" && a.port == b.port;
@@ -112,9 +106,10 @@ struct Outcome {
     std::string body, error, location;
 };
 
-Outcome Transfer(const std::shared_ptr<WebRequest::State>& s, const std::string& url, bool post) {
+Outcome Transfer(const CurlLibrary& lib, const std::shared_ptr<WebRequest::State>& s, const std::string& url,
+                 bool post) {
     Outcome out;
-    CURL* curl = curl_easy_init();
+    CURL* curl = lib.easyInit();
     if (!curl) {
         out.error = "cannot start a transfer";
         return out;
@@ -123,51 +118,54 @@ Outcome Transfer(const std::shared_ptr<WebRequest::State>& s, const std::string&
     const std::string userAgent = Application::ProductName();
     Received received;
     received.limit = s->options.maxBodyBytes;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed by Run, one at a time, after checking where they go.
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, s->options.connectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, s->options.totalTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, s->options.connectTimeoutSeconds);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT, s->options.totalTimeoutSeconds);
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+    lib.easySetopt(curl, CURLOPT_WRITEDATA, &received);
     // A declared length over the limit is refused before the body comes.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->options.maxBodyBytes));
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
+    lib.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->options.maxBodyBytes));
+    lib.easySetopt(curl, CURLOPT_USERAGENT, userAgent.c_str());
     if (post) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s->requestBody.c_str());
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(s->requestBody.size()));
+        lib.easySetopt(curl, CURLOPT_POST, 1L);
+        lib.easySetopt(curl, CURLOPT_POSTFIELDS, s->requestBody.c_str());
+        lib.easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(s->requestBody.size()));
     }
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = lib.easyPerform(curl);
     if (result == CURLE_OK) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.code);
+        lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &out.code);
         char* location = nullptr;
-        if (curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+        if (lib.easyGetinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
             out.location = location;
         out.body = std::move(received.body);
     } else if (received.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         out.error = "the answer is larger than " + std::to_string(s->options.maxBodyBytes) + " bytes, not read";
     } else {
-        out.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
+        out.error = errorBuffer[0] ? errorBuffer : lib.easyStrerror(result);
     }
-    curl_easy_cleanup(curl);
+    lib.easyCleanup(curl);
     return out;
 }
 
 void Run(const std::shared_ptr<WebRequest::State>& s) {
     Outcome outcome;
+    const CurlLibrary* lib = CurlLibrary::Get();
     if (!IsWebAddress(s->url)) {
         outcome.error = "not an http or https address";
+    } else if (!lib) {
+        outcome.error = CurlLibrary::Error();
     } else {
         std::string url = s->url;
         bool post = s->post;
         for (int redirects = 0;; ++redirects) {
-            outcome = Transfer(s, url, post);
+            outcome = Transfer(*lib, s, url, post);
             const bool redirect = outcome.error.empty() && outcome.code >= 300 && outcome.code < 400 &&
                                   !outcome.location.empty();
             if (!redirect) break;
@@ -175,10 +173,10 @@ void Run(const std::shared_ptr<WebRequest::State>& s) {
                 outcome = Outcome{0, {}, "more than 5 redirects", {}};
                 break;
             }
-            if (!MayFollow(url, outcome.location)) {
+            if (!MayFollow(*lib, url, outcome.location)) {
                 outcome = Outcome{0, {}, "redirect to another host or to plain http refused: " +
-                                             OriginOf(outcome.location).scheme + "://" +
-                                             OriginOf(outcome.location).host, {}};
+                                             OriginOf(*lib, outcome.location).scheme + "://" +
+                                             OriginOf(*lib, outcome.location).host, {}};
                 break;
             }
             // As browsers do: 307 and 308 repeat the request, the others fetch the new address.
@@ -219,7 +217,6 @@ WebRequest WebRequest::Post(std::string url, const WebForm& form, Options option
 }
 
 WebRequest WebRequest::Start(std::string url, bool post, std::string body, Options options) {
-    InitCurlOnce();
     WebRequest request;
     request.state_ = std::make_shared<State>();
     request.state_->url = std::move(url);

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "StoreFixture.h"
+#include "store/DatabaseInstaller.h"
 
 using namespace storetest;
 
@@ -90,4 +91,25 @@ TEST_F(StoreTest, SetupFailureIsReportedAndStoreCallsStaySafe) {
         EXPECT_EQ(journal.lines, (std::vector<std::string>{"OnSetupFailed", "OnPlayersLoadFailed"}));
         db = nullptr;
     }
+}
+
+// Where the shipped file sits behind an address (a packaged build), it is
+// fetched through the web library, which is only opened for it; an address
+// that does not answer is a failed copy that leaves nothing behind.
+TEST_F(StoreTest, ShippedFileBehindAnAddressIsFetchedOrNothingIsLeft) {
+    Ship(SmallBank());
+    const auto fetched = DatabaseInstaller::Install("file://" + shipped.string(), copy);
+    EXPECT_TRUE(fetched.ok) << fetched.error;
+    EXPECT_TRUE(fetched.copied);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Question"), 1);
+
+    const fs::path other = data / "other.sqlite";
+    // Port 9 on loopback: nothing listens there on a test machine.
+    const auto refused = DatabaseInstaller::Install("http://127.0.0.1:9/verapolo.sqlite", other);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("cannot fetch http://127.0.0.1:9/verapolo.sqlite: "), std::string::npos)
+        << refused.error;
+    EXPECT_FALSE(fs::exists(other));
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find("other.sqlite"), std::string::npos) << entry.path();
 }

@@ -1,0 +1,15 @@
+# Fails when PROGRAM (or a library it needs, as the loader resolves them)
+# loads LIBRARY at launch.
+#   cmake -DPROGRAM=file -DLIBRARY=name -P NotLinked.cmake
+execute_process(COMMAND ldd "${PROGRAM}" OUTPUT_VARIABLE needed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ldd ${PROGRAM} failed (${rc})")
+endif()
+if(NOT needed MATCHES "libc\\.so")
+  message(FATAL_ERROR "ldd ${PROGRAM} listed no C library; cannot tell:\n${needed}")
+endif()
+string(REGEX MATCH "[^\n]*${LIBRARY}[^\n]*" found "${needed}")
+if(found)
+  message(FATAL_ERROR "${PROGRAM} loads ${LIBRARY} at launch: ${found}")
+endif()
+message(STATUS "${PROGRAM} does not load ${LIBRARY} at launch")
