@@ -9,9 +9,10 @@
 # normal start is measured: four stored players, the main menu left still.
 #   scripts/measure-game-memory.sh [--build DIR] [--games N] [--players LIST] [--renderer software|opengl] [--startup]
 #                                  [--seed S] [--binary FILE]   (another build of the program, same assets)
+#                                  [--keep-log FILE]   (the program's log is copied there, its output to FILE.out)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-binary=""; build="$root/build"; games=2; players="Lotte:Eerste,Noor:Vijfde"; renderer=software; seed=7; inside=0; startup=0
+binary=""; keeplog=""; build="$root/build"; games=2; players="Lotte:Eerste,Noor:Vijfde"; renderer=software; seed=7; inside=0; startup=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --inside) inside=1; data="$2"; shift 2 ;; # internal: already under Xvfb
@@ -21,6 +22,7 @@ while [ $# -gt 0 ]; do
     --renderer) renderer="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
     --binary) binary="$2"; shift 2 ;;
+    --keep-log) keeplog="$(realpath -m "$2")"; shift 2 ;;
     --startup) startup=1; shift ;;
     *) echo "measure-game-memory.sh: unknown argument $1" >&2; exit 2 ;;
   esac
@@ -94,6 +96,6 @@ fi
 command -v xvfb-run >/dev/null || { echo "measure-game-memory.sh: xvfb-run missing (scripts/install-deps.sh)" >&2; exit 1; }
 data="$(mktemp -d)"
 # A run that failed keeps its log and output for a look.
-trap 'if [ -f "$data/failed" ]; then echo "measure-game-memory.sh: the program failed; its data folder stays: $data" >&2; else rm -rf "$data"; fi' EXIT
+trap '[ -n "$keeplog" ] && cp "$data/verapolo.log" "$keeplog" && cp "$data/stdout" "$keeplog.out"; if [ -f "$data/failed" ]; then echo "measure-game-memory.sh: the program failed; its data folder stays: $data" >&2; else rm -rf "$data"; fi' EXIT
 xvfb-run -a -s "-screen 0 1280x800x24" "${BASH_SOURCE[0]}" --build "$build" --games "$games" --players "$players" \
   --renderer "$renderer" --seed "$seed" $([ "$startup" = 1 ] && echo --startup) --binary "$(realpath "$binary")" --inside "$data"

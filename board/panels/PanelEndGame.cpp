@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/Engine.h"
 #include "engine/core/FreedMemory.h"
+#include "engine/render/Renderer.h"
 #include "board/TouchCamera.h"
 #include "board/panels/PanelPause.h"
 #include "board/panels/PanelEndGamePlayer.h"
@@ -73,7 +75,15 @@ void PanelEndGame::SetEndGameScreen(const std::vector<PlayerPtr>& players,
     SetShown(true);
     // Once the ranking has come in, the game's questions, popups and panels are all gone.
     StopTask(giveBack_);
-    giveBack_ = StartTask(engine::FreedMemory::GiveBackAfter(1.5f, "the end screen"));
+    giveBack_ = StartTask(LetTheGameGo());
+}
+
+engine::Task PanelEndGame::LetTheGameGo() {
+    co_await engine::WaitForSecondsRealtime{1.5f};
+    // The pictures of the last turns (question panel, wheel, popups) wait
+    // for no later draw: what the settled end screen shows stays.
+    if (auto* renderer = engine::Engine::GetRenderer()) renderer->ReleaseNotDrawnFor(1.0);
+    engine::FreedMemory::GiveBackLogged("the end screen");
 }
 
 void PanelEndGame::OnContinueClick() {

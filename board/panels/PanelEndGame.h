@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 class Animator;
@@ -54,4 +55,6 @@ private:
     bool shown_ = false;
     bool holdsLock_ = false;
     engine::TaskHandle giveBack_;
+    // 1.5 s after the ranking came in: what the game drew and the end screen does not show goes.
+    engine::Task LetTheGameGo();
 };

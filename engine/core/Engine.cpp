@@ -57,7 +57,11 @@ EngineState& S() {
 
 void Render() {
     auto& s = S();
-    if (!s.renderer || !s.redraw) return;
+    if (!s.renderer) return;
+    if (!s.redraw) {
+        s.renderer->Undrawn();
+        return;
+    }
     // Requests made while drawing (animations) ask for the next frame.
     s.redraw = false;
     std::vector<Registered> list = s.drawables;

@@ -16,6 +16,9 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     // Shows (or finishes) the frame.
     virtual void EndFrame() = 0;
+    // A frame that stepped without drawing (nothing on screen changed): the
+    // target may tidy what the frames before no longer use.
+    virtual void Undrawn() {}
     // The drawing operations of this target, for the drawables.
     virtual Renderer& Drawing() = 0;
 };

@@ -90,6 +90,10 @@ public:
     // when the screen goes still, and now and then while frames run. Drawing
     // the same picture again makes it anew.
     virtual void ReleaseUnused(std::uint64_t keepFrames = 1) { (void)keepFrames; }
+    // The same for a moment that has settled (the end screen is up): what the
+    // frames of the last seconds did not draw goes; what the last drawn frame
+    // shows always stays.
+    virtual void ReleaseNotDrawnFor(double seconds) { (void)seconds; }
     bool SavePNG(const std::filesystem::path& path) const;
 
     // Unique per renderer (and per offscreen size): what a picture keeps for a

@@ -214,6 +214,20 @@ std::size_t TextRenderer::OpenFaces() const {
         std::count_if(fonts_.begin(), fonts_.end(), [](const auto& f) { return f.second.face != nullptr; }));
 }
 
+std::uint64_t TextRenderer::FaceUseStamp() const {
+    std::lock_guard lock(mutex_);
+    return fontUses_;
+}
+
+std::size_t TextRenderer::CloseFacesUsedUpTo(std::uint64_t stamp) {
+    std::lock_guard lock(mutex_);
+    // Files that would not open stay remembered (null): trying them again is what costs.
+    return std::erase_if(fonts_, [stamp](const auto& entry) {
+        const OpenFace& f = entry.second;
+        return f.face && f.used <= stamp && f.face.use_count() == 1;
+    });
+}
+
 std::vector<std::string> TextRenderer::WrapLines(std::string_view utf8, const TextStyle& style, int wrapWidthPx) {
     std::vector<std::string> lines;
     const auto face = Font(style);

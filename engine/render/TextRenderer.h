@@ -90,6 +90,12 @@ public:
     // when a text needs them).
     static constexpr std::size_t kMaxOpenFaces = 12;
     std::size_t OpenFaces() const;
+    // Counts every use of a face: a face last used at or before a stamp
+    // taken earlier has not been needed since.
+    std::uint64_t FaceUseStamp() const;
+    // Closes the faces last used at or before stamp that no caller holds
+    // (opened again when a text needs them); returns how many closed.
+    std::size_t CloseFacesUsedUpTo(std::uint64_t stamp);
 
 private:
     // Shared: a face closed for room stays alive for a caller still using it.

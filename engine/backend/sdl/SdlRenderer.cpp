@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <string>
@@ -13,10 +14,15 @@
 #include "engine/core/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
 namespace {
 static_assert(sizeof(Color) == 4, "Color must match SDL_PIXELFORMAT_RGBA32");
+// How often idle pictures and faces are looked for, and what freed makes it worth giving heap back.
+constexpr double kIdleLookSeconds = 1.0;
+constexpr std::size_t kGiveBackBytes = 1u << 20;
 
 SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -36,7 +42,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface
       scaled_(accelerated ? ScaledPictures::DrawnSizeTextures : ScaledPictures::PreparedCopies) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // The next frame drawn is the new scene's first.
-    sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](const std::string&) { sceneFirstFrame_ = frames_; });
+    sceneLoaded_ = SceneManager::sceneLoaded().Subscribe([this](const std::string&) {
+        sceneFirstFrame_ = frames_;
+        sceneFirstTime_.reset();
+        sceneFaceUses_ = TextRenderer::Shared().FaceUseStamp();
+    });
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -243,11 +253,28 @@ void SdlRenderer::Clear(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderer::OffScreen(const RectF& bounds) const {
+    const RectF area = DrawnArea();
+    return !RectF{0, 0, area.w, area.h}.Overlaps(bounds) || IsClipped(bounds);
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint, float angleDegrees, float pivotX,
                           float pivotY, bool sliced) {
     if (dst.Empty() || tint.a == 0) return;
     if (ClippedAway()) return;
     const bool angled = angleDegrees != 0.0f;
+    // A picture waiting off screen (a panel that slides in) needs no texture or copy yet.
+    RectF bounds = dst;
+    if (angled) {
+        // The turned rectangle's corners around its pivot.
+        const float rad = angleDegrees * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+        const float px = dst.x + dst.w * pivotX, py = dst.y + dst.h * pivotY;
+        const float reachX = std::max(pivotX, 1 - pivotX) * dst.w, reachY = std::max(pivotY, 1 - pivotY) * dst.h;
+        const float hx = reachX * c + reachY * sn, hy = reachX * sn + reachY * c;
+        bounds = RectF{px - hx, py - hy, 2 * hx, 2 * hy};
+    }
+    if (OffScreen(bounds)) return;
     if (!(sliced && sprite.HasBorder()) && !angled) {
         // A fill or a prepared copy needs no texture of the whole picture.
         const RectF whole{0, 0, static_cast<float>(sprite.width), static_cast<float>(sprite.height)};
@@ -302,7 +329,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const RectF& dst, Color tint,
 
 void SdlRenderer::DrawSpriteRegion(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint) {
     if (dst.Empty() || src.Empty() || tint.a == 0) return;
-    if (ClippedAway()) return;
+    if (ClippedAway() || OffScreen(dst)) return;
     if (CopyAsFill(sprite, src, dst, tint)) return;
     const SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(std::ceil(src.w)),
                      static_cast<int>(std::ceil(src.h))};
@@ -417,6 +444,15 @@ float SdlRenderer::SoftwareTexCoord(float uv, int size) {
 void SdlRenderer::DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     if (ClippedAway()) return;
+    // Triangles all off screen (board tiles beyond the camera's view) make no texture.
+    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    if (OffScreen(RectF{x0, y0, std::max(x1 - x0, 1.0f), std::max(y1 - y0, 1.0f)})) return;
     SDL_Texture* tex = texture ? Texture(*texture) : nullptr;
     bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
     if (tex) {
@@ -470,17 +506,77 @@ void SdlRenderer::Present() {
         SDL_RenderPresent(renderer_);
     else
         SDL_RenderFlush(renderer_);
+    const double now = Time::realtimeAsDouble();
     // frames_ is this frame's stamp until EndFrame counts it.
-    if (sceneFirstFrame_ && frames_ + 1 >= *sceneFirstFrame_ + kSceneSettleFrames) {
-        // What the new scene has not drawn in its first frames was the left scene's.
-        const auto freed = SdlSpriteTextures::Trim(Serial(), *sceneFirstFrame_);
-        sceneFirstFrame_.reset();
-        FreedMemory::GiveBack(); // freed pictures go back to the system, not only to the heap
-        Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures and " +
-                  std::to_string(freed.pictures) + " decoded pictures of the one before; its textures take " +
-                  std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
-    }
+    if (sceneFirstFrame_ && !sceneFirstTime_) sceneFirstTime_ = now;
+    if (sceneFirstFrame_ && frames_ + 1 >= *sceneFirstFrame_ + kSceneSettleFrames) SettleScene();
     SdlSpriteTextures::EndFrame(Serial(), frames_, textureBudget_);
+    drawnFrames_.Note(now, frames_);
+    ReleaseIdle(now, frames_);
+}
+
+void SdlRenderer::Undrawn() {
+    if (frames_ == 0) return;
+    const double now = Time::realtimeAsDouble();
+    // A new scene that stopped changing before it drew its first few frames
+    // shows what it drew: the left scene's pictures need not wait for more.
+    if (sceneFirstFrame_ && frames_ > *sceneFirstFrame_ && sceneFirstTime_ && now - *sceneFirstTime_ >= kSceneSettleSeconds)
+        SettleScene();
+    ReleaseIdle(now, frames_ - 1);
+}
+
+void SdlRenderer::SettleScene() {
+    // What the new scene has not drawn in its first frames was the left scene's.
+    const auto freed = SdlSpriteTextures::Trim(Serial(), *sceneFirstFrame_);
+    const std::size_t faces = TextRenderer::Shared().CloseFacesUsedUpTo(sceneFaceUses_);
+    sceneFirstFrame_.reset();
+    sceneFirstTime_.reset();
+    FreedMemory::GiveBack(); // freed pictures go back to the system, not only to the heap
+    Log::Info("Renderer: a new scene freed " + std::to_string(freed.textures) + " textures, " +
+              std::to_string(freed.pictures) + " decoded pictures and " + std::to_string(faces) +
+              " text faces of the one before; its textures take " +
+              std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
+}
+
+void SdlRenderer::ReleaseIdle(double now, std::uint64_t lastDrawn) {
+    if (now < nextIdleLook_) return;
+    nextIdleLook_ = now + kIdleLookSeconds;
+    auto& text = TextRenderer::Shared();
+    faceUses_.Note(now, text.FaceUseStamp());
+    std::size_t freedBytes = 0, textures = 0, faces = 0;
+    if (const auto frame = drawnFrames_.IdleSince(now, idleSeconds_)) {
+        const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
+        textures = SdlSpriteTextures::DropIdle(Serial(), std::min(*frame + 1, lastDrawn)).textures;
+        freedBytes = before - std::min(before, SdlSpriteTextures::BytesFor(Serial()));
+    }
+    if (const auto uses = faceUses_.IdleSince(now, kFaceIdleSeconds)) faces = text.CloseFacesUsedUpTo(*uses);
+    drawnFrames_.Forget(now, idleSeconds_);
+    faceUses_.Forget(now, kFaceIdleSeconds);
+    if (textures == 0 && faces == 0) return;
+    // Small amounts stay with the heap for the next pictures; a screen's worth goes back to the system.
+    if (freedBytes >= kGiveBackBytes || faces > 0) FreedMemory::GiveBack();
+    Log::Info("Renderer: " + std::to_string(textures) + " textures (" + std::to_string(freedBytes >> 10) +
+              " KiB) not drawn for " + std::to_string(static_cast<int>(idleSeconds_)) + " s and " +
+              std::to_string(faces) + " text faces unused for " + std::to_string(static_cast<int>(kFaceIdleSeconds)) +
+              " s freed; textures take " +
+              std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
+}
+
+void SdlRenderer::ReleaseNotDrawnFor(double seconds) {
+    if (frames_ == 0) return;
+    const double now = Time::realtimeAsDouble();
+    const std::uint64_t lastDrawn = frames_ - 1;
+    const std::uint64_t keepFrom = std::min(drawnFrames_.IdleSince(now, seconds).value_or(0) + 1, lastDrawn);
+    const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
+    const auto freed = SdlSpriteTextures::DropIdle(Serial(), keepFrom);
+    std::size_t faces = 0;
+    if (const auto uses = faceUses_.IdleSince(now, seconds)) faces = TextRenderer::Shared().CloseFacesUsedUpTo(*uses);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Renderer: %zu textures (%zu KiB) not drawn and %zu text faces unused for %.1f s freed; textures take %zu KiB",
+                  freed.textures, (before - std::min(before, SdlSpriteTextures::BytesFor(Serial()))) >> 10, faces,
+                  seconds, SdlSpriteTextures::BytesFor(Serial()) >> 10);
+    Log::Info(line);
 }
 
 void SdlRenderer::ReleaseUnused(std::uint64_t keepFrames) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StampHistory.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +46,8 @@ public:
     void DrawGeometry(const Sprite* texture, std::span<const Vertex> vertices, std::span<const int> indices = {}) override;
     PixelImage ReadPixels() const override;
     void ReleaseUnused(std::uint64_t keepFrames = 1) override;
+    void ReleaseNotDrawnFor(double seconds) override;
+    void Undrawn() override;
 
     SDL_Renderer* Native() const { return renderer_; }
 
@@ -64,6 +67,18 @@ public:
     // Frames a new scene draws before what only the left one used is freed
     // (a scene may show some of its pictures a frame or two after loading).
     static constexpr std::uint64_t kSceneSettleFrames = 3;
+    // ... or this long after its first frame, when it stopped drawing before that.
+    static constexpr double kSceneSettleSeconds = 0.5;
+    // While frames run, pictures no frame has drawn for this long lose their
+    // textures and copies (made again when next drawn): a screen that shows
+    // less than the budget holds keeps only its own. Looked at about once a second.
+    static constexpr double kDefaultIdleSeconds = 8.0;
+    void SetIdleSeconds(double seconds) { idleSeconds_ = seconds; }
+    double IdleSeconds() const { return idleSeconds_; }
+    // Text faces (TextRenderer::Shared) no text has needed for this long
+    // close, and those a new scene has not used by the time it settles:
+    // opening one again costs a few milliseconds, so not between two turns.
+    static constexpr double kFaceIdleSeconds = 30.0;
 
     // How a picture drawn at another size than its own is drawn. The software
     // renderer pays per pixel for each stretch and tint, so it draws prepared
@@ -84,11 +99,18 @@ private:
     // The sprite's texture; drawnW×drawnH (0: unknown) is the size the whole
     // picture is drawn at, so it may be uploaded smaller (see ScaledPictures).
     SDL_Texture* Texture(const Sprite& sprite, float drawnW = 0, float drawnH = 0) const;
+    // Nothing of bounds (output pixels of the drawn area) shows: outside it or the clip.
+    bool OffScreen(const RectF& bounds) const;
     // Draws a uniform part of a sprite as a fill (true), else notes whether it is opaque.
     bool CopyAsFill(const Sprite& sprite, const RectF& src, const RectF& dst, Color tint);
     void SetCopyBlend(SDL_Texture* texture, Color tint, bool rotated) const;
     bool DrawBaked(const Sprite& sprite, const SDL_Rect& src, const RectF& dst, Color tint);
     void SetDrawColor(Color c);
+    // What only the scene before the new one drew goes.
+    void SettleScene();
+    // About once a second: what has been idle for idleSeconds_ goes (see
+    // kDefaultIdleSeconds), never what frame lastDrawn drew.
+    void ReleaseIdle(double now, std::uint64_t lastDrawn);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
@@ -99,6 +121,11 @@ private:
     std::size_t textureBudget_ = kDefaultTextureBudget;
     // The stamp of a new scene's first frame, until its pictures are sorted out.
     std::optional<std::uint64_t> sceneFirstFrame_;
+    std::optional<double> sceneFirstTime_;
+    std::uint64_t sceneFaceUses_ = 0; // the faces' use stamp when the scene loaded
+    double idleSeconds_ = kDefaultIdleSeconds;
+    double nextIdleLook_ = 0;
+    StampHistory drawnFrames_, faceUses_;
     Subscription sceneLoaded_;
 };
 

@@ -15,6 +15,7 @@ namespace {
 // Parts not drawn for this many frames are dropped (a fade makes a new one
 // each frame); one part larger than this is drawn by stretching instead.
 constexpr std::uint64_t kBakedIdleFrames = 90;
+constexpr std::uint64_t kBakedReplacedFrames = 2;
 constexpr std::size_t kBakedPixelLimit = 4u << 20;
 // Pictures this small are uploaded whole whatever size they are drawn at: a
 // smaller texture would save little and blur more when drawn at other sizes.
@@ -186,6 +187,15 @@ SDL_Texture* SdlSpriteTextures::TextureFor(const Sprite& sprite, SDL_Renderer* r
 }
 
 SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial, std::uint64_t keepFrom) {
+    return DropDrawnBefore(rendererSerial, keepFrom, true);
+}
+
+SdlSpriteTextures::Trimmed SdlSpriteTextures::DropIdle(std::uint64_t rendererSerial, std::uint64_t keepFrom) {
+    return DropDrawnBefore(rendererSerial, keepFrom, false);
+}
+
+SdlSpriteTextures::Trimmed SdlSpriteTextures::DropDrawnBefore(std::uint64_t rendererSerial, std::uint64_t keepFrom,
+                                                              bool pictures) {
     Trimmed trimmed;
     Sprite::ForEachLive([&](const Sprite& sprite) {
         {
@@ -205,7 +215,7 @@ SdlSpriteTextures::Trimmed SdlSpriteTextures::Trim(std::uint64_t rendererSerial,
                 if (mine->baked_.empty() && mine->textures_.empty()) sprite.SetRendererData(nullptr);
             }
         }
-        if (sprite.ReleasePixels()) ++trimmed.pictures;
+        if (pictures && sprite.ReleasePixels()) ++trimmed.pictures;
     });
     return trimmed;
 }
@@ -298,7 +308,11 @@ SDL_Texture* SdlSpriteTextures::BakedFor(const Sprite& sprite, SDL_Renderer* ren
             b.lastUsed = frame;
             return b.texture;
         }
-        if (frame > b.lastUsed + kBakedIdleFrames || !Renderer::IsAlive(b.serial)) self.DropBaked(i);
+        // A copy of the same part the last frames did not draw was a step of a
+        // fade or a zoom of it: this draw replaces it.
+        const bool replaced = b.serial == rendererSerial && b.x == x0 && b.y == y0 && b.sw == sw && b.sh == sh &&
+                              frame > b.lastUsed + kBakedReplacedFrames;
+        if (replaced || frame > b.lastUsed + kBakedIdleFrames || !Renderer::IsAlive(b.serial)) self.DropBaked(i);
     }
     // What all pictures keep is bounded after the frame (EndFrame), not here:
     // nothing this frame already drew may go.

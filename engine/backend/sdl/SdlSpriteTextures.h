@@ -53,6 +53,10 @@ public:
         std::size_t textures = 0, pictures = 0;
     };
     static Trimmed Trim(std::uint64_t rendererSerial, std::uint64_t keepFrom);
+    // Drops only the textures and copies last drawn before keepFrom (what no
+    // frame has shown for a while, while frames still run); decoded pixels
+    // stay, as some are decoded ahead of their first draw. Main thread.
+    static Trimmed DropIdle(std::uint64_t rendererSerial, std::uint64_t keepFrom);
     // After drawing frame (the renderer's stamp for it): hands back decoded
     // pixels of pictures it drew from that nothing read in the frame, and drops the least recently drawn
     // textures and copies until the renderer's bytes fit budgetBytes; what
@@ -64,6 +68,8 @@ public:
 private:
     // The sprite's data, made when there is none; the sprite's lock is held.
     static SdlSpriteTextures& Of(const Sprite& sprite);
+    // Trim (pictures: also decoded pixels) or DropIdle.
+    static Trimmed DropDrawnBefore(std::uint64_t rendererSerial, std::uint64_t keepFrom, bool pictures);
     void DropBaked(std::size_t index);
     // Frees one full texture and keeps the account.
     static void DropTexture(std::uint64_t serial, SDL_Texture* texture, std::size_t bytes);

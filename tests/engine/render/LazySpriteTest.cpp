@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/backend/sdl/SdlSpriteTextures.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Sprite.h"
@@ -250,4 +251,86 @@ TEST_F(LazySpriteTest, APictureMadeInCodeThatCanBeMadeAgainIsKeptOnlyAsItsTextur
     // Changed in memory, it keeps its pixels.
     picture->MutablePixels()[0] = 1;
     EXPECT_FALSE(picture->ReleasePixels());
+}
+
+TEST_F(LazySpriteTest, PicturesNoFrameDrewForTheIdleTimeGoAndAreMadeAgainAlike) {
+    Time::Reset();
+    auto renderer = SdlRenderer::CreateOffscreen(64, 16);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetIdleSeconds(5.0);
+    const auto always = Numbered(1), once = Numbered(2), back = Numbered(3), recent = Numbered(4);
+    // Frames half a second apart on the frame clock.
+    auto frameAfter = [&](const std::vector<SpritePtr>& pictures) {
+        Time::BeginFrame(0.5);
+        Frame(*renderer, pictures);
+    };
+    frameAfter({always, once, back});
+    const PixelImage first = renderer->ReadPixels();
+    for (int i = 0; i < 8; ++i) frameAfter({always});
+    frameAfter({always, recent});
+    EXPECT_TRUE(Kept(once) && Kept(back)); // 4.5 s: not idle long enough yet
+    for (int i = 0; i < 2; ++i) frameAfter({always});
+    // 6 s on: the two shown only at first go, even the one this frame draws again stays.
+    frameAfter({always, back});
+    EXPECT_FALSE(Kept(once));
+    EXPECT_TRUE(Kept(always) && Kept(back) && Kept(recent));
+    EXPECT_EQ(SdlSpriteTextures::BytesFor(renderer->Serial()), 3 * kTexture);
+
+    frameAfter({always, once, back});
+    EXPECT_EQ(renderer->ReadPixels().pixels, first.pixels);
+    // Stamps of later frames on: what a still spell did not draw is gone at the next look.
+    Time::BeginFrame(0.0, 30.0);
+    Frame(*renderer, {always});
+    EXPECT_TRUE(Kept(always));
+    EXPECT_FALSE(Kept(once) || Kept(back) || Kept(recent));
+    // Frames that step without drawing for long after: what the screen still shows stays.
+    for (int i = 0; i < 40; ++i) {
+        Time::BeginFrame(0.5);
+        renderer->Undrawn();
+    }
+    EXPECT_TRUE(Kept(always));
+    Time::Reset();
+}
+
+TEST_F(LazySpriteTest, APictureWhollyOffScreenOrOutsideTheClipMakesNoTextureAndOneOnItsEdgeDraws) {
+    auto renderer = SdlRenderer::CreateOffscreen(64, 32);
+    ASSERT_NE(renderer, nullptr);
+    const auto right = Numbered(1), turned = Numbered(2), clipped = Numbered(3), edge = Numbered(4), quad = Numbered(5);
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawSprite(*right, RectF{70, 0, 16, 16});                                  // a panel waiting to slide in
+    renderer->DrawSprite(*turned, RectF{-40, 0, 16, 16}, Color::White(), 30.0f);       // turned, still off screen
+    renderer->PushClip(RectF{0, 0, 32, 32});
+    renderer->DrawSpriteRegion(*clipped, RectF{0, 0, 8, 8}, RectF{40, 0, 16, 16});     // outside the clip
+    renderer->PopClip();
+    renderer->DrawSprite(*edge, RectF{-17, 0, 16, 16}, Color::White(), 45.0f);         // turned onto the screen
+    const Vertex off[3] = {{-30, 0, Color::White(), 0, 0}, {-10, 0, Color::White(), 1, 0}, {-10, 20, Color::White(), 1, 1}};
+    renderer->DrawGeometry(quad.get(), off);
+    renderer->EndFrame();
+    EXPECT_FALSE(Kept(right) || Kept(turned) || Kept(clipped) || Kept(quad));
+    ASSERT_TRUE(Kept(edge));
+    // The turned picture's corner reaches into the screen and shows there.
+    const PixelImage image = renderer->ReadPixels();
+    EXPECT_NE(image.At(0, 8), Color::Black());
+}
+
+TEST_F(LazySpriteTest, ANewSceneThatStopsChangingAfterOneFrameStillFreesWhatOnlyTheSceneBeforeUsed) {
+    Time::Reset();
+    SceneManager::RegisterScene("Quiet", [] {});
+    auto renderer = SdlRenderer::CreateOffscreen(64, 16);
+    ASSERT_NE(renderer, nullptr);
+    const auto left = Numbered(1), shown = Numbered(2);
+    Frame(*renderer, {left, shown});
+    ASSERT_TRUE(SceneManager::LoadScene("Quiet"));
+    SceneManager::ApplyPendingLoad();
+    Time::BeginFrame(0.1);
+    Frame(*renderer, {shown});
+    // Frames go on without drawing: not yet settled, then half a second on it is.
+    renderer->Undrawn();
+    EXPECT_TRUE(Kept(left));
+    Time::BeginFrame(SdlRenderer::kSceneSettleSeconds);
+    renderer->Undrawn();
+    EXPECT_FALSE(Kept(left));
+    EXPECT_TRUE(Kept(shown));
+    SceneManager::Reset();
+    Time::Reset();
 }

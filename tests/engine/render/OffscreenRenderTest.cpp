@@ -296,14 +296,14 @@ TEST(OffscreenRender, PreparedCopiesOfScaledTintedPartsMatchSdlAndAreDroppedWhen
         gradient->Invalidate();
     }
 
-    // A fading part makes a new copy per frame; those not drawn again are dropped.
+    // A fading part makes a new copy per frame; each replaces the steps the last frames no longer drew.
     auto renderer = SdlRenderer::CreateOffscreen(80, 50);
     for (int frame = 0; frame < 300; ++frame) {
         renderer->BeginFrame(kBackground);
         renderer->DrawSpriteRegion(*gradient, src, dst, tint.WithAlpha(static_cast<float>(frame) / 300.0f));
         renderer->EndFrame();
     }
-    EXPECT_LE(SdlSpriteTextures::BakedCount(*gradient), 100u);
+    EXPECT_LE(SdlSpriteTextures::BakedCount(*gradient), 3u);
     SDL_FreeSurface(s);
 }
 

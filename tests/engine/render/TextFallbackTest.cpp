@@ -123,3 +123,26 @@ TEST(TextFaces, OnlyTheRecentFacesStayOpenAndAReopenedSizeDrawsTheSame) {
     text.ClearCache();
     EXPECT_EQ(Pixels(text.Render(word, style)), first);
 }
+
+// Faces no text has needed since a stamp close; one used after it stays, and
+// a closed one draws the same text when it is opened again.
+TEST(TextFaces, FacesNotUsedSinceAStampCloseAndDrawTheSameWhenOpenedAgain) {
+    TextRenderer text;
+    TextStyle small, large;
+    small.size = 20;
+    large.size = 44;
+    if (text.FontFile(small.font, false).empty()) GTEST_SKIP() << "no text face installed";
+    const std::string word = "Verapolo";
+    const auto first = Pixels(text.Render(word, small));
+    ASSERT_FALSE(first.empty());
+    EXPECT_GT(text.Measure(word, large).width, 0);
+    const auto stamp = text.FaceUseStamp();
+    EXPECT_EQ(text.CloseFacesUsedUpTo(stamp - 1), 1u); // the older one only
+    EXPECT_EQ(text.OpenFaces(), 1u);
+    EXPECT_GT(text.Measure(word, large).width, 0); // used after the stamp
+    EXPECT_EQ(text.CloseFacesUsedUpTo(stamp), 0u);
+    EXPECT_EQ(text.OpenFaces(), 1u);
+    text.ClearCache();
+    EXPECT_EQ(Pixels(text.Render(word, small)), first);
+    EXPECT_EQ(text.OpenFaces(), 2u);
+}
