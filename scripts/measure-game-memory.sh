@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Memory of the real window under Xvfb while the bot plays whole games:
-# resident, anonymous and private-dirty MB (from /proc/PID/smaps_rollup) after
-# start-up (the main menu settled), at the end screen of each game, and after
+# resident, anonymous and private-dirty MB (from /proc/PID/smaps_rollup) 3 s
+# into each main menu and menu visit (the bot leaves its first main menu at
+# once for the board game, so that line says where it was read), at the end
+# screen of each game as it comes and of the last game again 3 s on, and after
 # the last game in the menu the end screen leads to and back in the main menu
 # (the bot goes there as a child would, `--end-in-menu`), plus the highest
 # resident seen. The renderer
@@ -32,7 +34,7 @@ binary="${binary:-$build/app/verapolo}"
 # One line: the figures of the process now, in MB.
 figures() {
   awk -v what="$2" '/^(Rss|Anonymous|Private_Dirty):/ { v[$1] = $2 }
-    END { printf "%-28s resident %6.1f  anonymous %6.1f  private dirty %6.1f MB\n", what,
+    END { printf "%-40s resident %6.1f  anonymous %6.1f  private dirty %6.1f MB\n", what,
           v["Rss:"] / 1024, v["Anonymous:"] / 1024, v["Private_Dirty:"] / 1024 }' "/proc/$1/smaps_rollup"
 }
 
@@ -72,12 +74,22 @@ inner() {
     if [ "${m:-0}" -gt "$menus" ]; then
       menus="$m"
       sleep 3 # the menu settles and goes still
-      local scene; scene="$(grep -oE 'Loading scene (MainMenu|Menu)$' "$data/verapolo.log" | sed -n "${menus}p" | cut -d' ' -f3)"
-      kill -0 "$pid" 2>/dev/null && figures "$pid" "$scene (visit $menus)"
+      local scene now label
+      scene="$(grep -oE 'Loading scene (MainMenu|Menu)$' "$data/verapolo.log" | sed -n "${menus}p" | cut -d' ' -f3)"
+      now="$(grep -oE 'Loading scene [A-Za-z]+$' "$data/verapolo.log" | tail -1 | cut -d' ' -f3)"
+      # The bot leaves its first main menu at once for the board game: the line says where it was read.
+      label="$scene (visit $menus)"
+      [ "$now" = "$scene" ] || label="$label, read in $now"
+      kill -0 "$pid" 2>/dev/null && figures "$pid" "$label"
     fi
     if [ "${e:-0}" -gt "$ends" ]; then
       ends="$e"
       kill -0 "$pid" 2>/dev/null && figures "$pid" "end screen of game $ends"
+      # The last one stays at least 5 s (the bot reads it, as a child would): read again once it has settled.
+      if [ "$ends" = "$games" ]; then
+        sleep 3
+        kill -0 "$pid" 2>/dev/null && figures "$pid" "end screen of game $ends, 3 s on"
+      fi
     fi
     sleep 0.2
   done
