@@ -59,7 +59,18 @@ int main(int argc, char** argv) {
             db.GetAllQuestionsFaulty(*p);
         }
     }));
-    const auto report = [&](const char* what, std::vector<double>& runs) {
+    // Each load until every player's ten events came, the first (cold) run shown apart.
+    const auto timeLoads = [&](const char* what, bool asJobs, const std::function<void()>& load) {
+        partsAsJobs = asJobs;
+        std::vector<double> runs;
+        for (int r = 0; r <= repetitions; ++r) {
+            progress = 0;
+            const auto start = Clock::now();
+            load();
+            Store::PumpUntil([&] { return progress == 10 * kPlayers; });
+            runs.push_back(Ms(Clock::now() - start));
+            Store::PumpUntil([&] { return db.threadCounter.load() == 0; });
+        }
         const double first = runs.front();
         runs.erase(runs.begin());
         const auto p = Of(runs);
@@ -68,30 +79,9 @@ int main(int argc, char** argv) {
     };
     // The game's load first, as in the game (its first job opens a connection):
     // the list and every player's parts in one job.
-    partsAsJobs = false;
-    std::vector<double> oneJob;
-    for (int r = 0; r <= repetitions; ++r) {
-        progress = 0;
-        const auto start = Clock::now();
-        db.GetPlayersWithParts();
-        Store::PumpUntil([&] { return progress == 10 * kPlayers; });
-        oneJob.push_back(Ms(Clock::now() - start));
-        Store::PumpUntil([&] { return db.threadCounter.load() == 0; });
-    }
-    report("GetPlayersWithParts, 1 job", oneJob);
-
+    timeLoads("GetPlayersWithParts, 1 job", false, [&] { db.GetPlayersWithParts(); });
     // The older way: the list, then four jobs per player.
-    partsAsJobs = true;
-    std::vector<double> loads;
-    for (int r = 0; r <= repetitions; ++r) {
-        progress = 0;
-        const auto start = Clock::now();
-        db.GetPlayers();
-        Store::PumpUntil([&] { return progress == 10 * kPlayers; });
-        loads.push_back(Ms(Clock::now() - start));
-        Store::PumpUntil([&] { return db.threadCounter.load() == 0; });
-    }
-    report("81 jobs", loads);
+    timeLoads("81 jobs", true, [&] { db.GetPlayers(); });
 
     // 1,000 statistics updates at once, each on a row of its own (players
     // 1001 to 1334, three courses), so every job must change exactly its row.

@@ -541,41 +541,44 @@ void SdlRenderer::SettleScene() {
 void SdlRenderer::ReleaseIdle(double now, std::uint64_t lastDrawn) {
     if (now < nextIdleLook_) return;
     nextIdleLook_ = now + kIdleLookSeconds;
-    auto& text = TextRenderer::Shared();
-    faceUses_.Note(now, text.FaceUseStamp());
-    std::size_t freedBytes = 0, textures = 0, faces = 0;
-    if (const auto frame = drawnFrames_.IdleSince(now, idleSeconds_)) {
-        const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
-        textures = SdlSpriteTextures::DropIdle(Serial(), std::min(*frame + 1, lastDrawn)).textures;
-        freedBytes = before - std::min(before, SdlSpriteTextures::BytesFor(Serial()));
-    }
-    if (const auto uses = faceUses_.IdleSince(now, kFaceIdleSeconds)) faces = text.CloseFacesUsedUpTo(*uses);
+    faceUses_.Note(now, TextRenderer::Shared().FaceUseStamp());
+    const auto frame = drawnFrames_.IdleSince(now, idleSeconds_);
+    const Released r = ReleaseBefore(frame ? std::optional(std::min(*frame + 1, lastDrawn)) : std::nullopt,
+                                     faceUses_.IdleSince(now, kFaceIdleSeconds));
     drawnFrames_.Forget(now, idleSeconds_);
     faceUses_.Forget(now, kFaceIdleSeconds);
-    if (textures == 0 && faces == 0) return;
+    if (r.textures == 0 && r.faces == 0) return;
     // Small amounts stay with the heap for the next pictures; a screen's worth goes back to the system.
-    if (freedBytes >= kGiveBackBytes || faces > 0) FreedMemory::GiveBack();
-    Log::Info("Renderer: " + std::to_string(textures) + " textures (" + std::to_string(freedBytes >> 10) +
+    if (r.bytes >= kGiveBackBytes || r.faces > 0) FreedMemory::GiveBack();
+    Log::Info("Renderer: " + std::to_string(r.textures) + " textures (" + std::to_string(r.bytes >> 10) +
               " KiB) not drawn for " + std::to_string(static_cast<int>(idleSeconds_)) + " s and " +
-              std::to_string(faces) + " text faces unused for " + std::to_string(static_cast<int>(kFaceIdleSeconds)) +
+              std::to_string(r.faces) + " text faces unused for " + std::to_string(static_cast<int>(kFaceIdleSeconds)) +
               " s freed; textures take " +
               std::to_string(SdlSpriteTextures::BytesFor(Serial()) >> 10) + " KiB");
+}
+
+SdlRenderer::Released SdlRenderer::ReleaseBefore(std::optional<std::uint64_t> keepFrom,
+                                                 std::optional<std::uint64_t> facesUsedUpTo) {
+    Released r;
+    if (keepFrom) {
+        const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
+        r.textures = SdlSpriteTextures::DropIdle(Serial(), *keepFrom).textures;
+        r.bytes = before - std::min(before, SdlSpriteTextures::BytesFor(Serial()));
+    }
+    if (facesUsedUpTo) r.faces = TextRenderer::Shared().CloseFacesUsedUpTo(*facesUsedUpTo);
+    return r;
 }
 
 void SdlRenderer::ReleaseNotDrawnFor(double seconds) {
     if (frames_ == 0) return;
     const double now = Time::realtimeAsDouble();
     const std::uint64_t lastDrawn = frames_ - 1;
-    const std::uint64_t keepFrom = std::min(drawnFrames_.IdleSince(now, seconds).value_or(0) + 1, lastDrawn);
-    const std::size_t before = SdlSpriteTextures::BytesFor(Serial());
-    const auto freed = SdlSpriteTextures::DropIdle(Serial(), keepFrom);
-    std::size_t faces = 0;
-    if (const auto uses = faceUses_.IdleSince(now, seconds)) faces = TextRenderer::Shared().CloseFacesUsedUpTo(*uses);
+    const Released r = ReleaseBefore(std::min(drawnFrames_.IdleSince(now, seconds).value_or(0) + 1, lastDrawn),
+                                     faceUses_.IdleSince(now, seconds));
     char line[200];
     std::snprintf(line, sizeof line,
                   "Renderer: %zu textures (%zu KiB) not drawn and %zu text faces unused for %.1f s freed; textures take %zu KiB",
-                  freed.textures, (before - std::min(before, SdlSpriteTextures::BytesFor(Serial()))) >> 10, faces,
-                  seconds, SdlSpriteTextures::BytesFor(Serial()) >> 10);
+                  r.textures, r.bytes >> 10, r.faces, seconds, SdlSpriteTextures::BytesFor(Serial()) >> 10);
     Log::Info(line);
 }
 

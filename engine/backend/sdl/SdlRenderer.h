@@ -111,6 +111,12 @@ private:
     // About once a second: what has been idle for idleSeconds_ goes (see
     // kDefaultIdleSeconds), never what frame lastDrawn drew.
     void ReleaseIdle(double now, std::uint64_t lastDrawn);
+    // Drops the textures and copies last drawn before keepFrom and closes the
+    // faces last used at or before facesUsedUpTo (each only when given).
+    struct Released {
+        std::size_t textures = 0, bytes = 0, faces = 0;
+    };
+    Released ReleaseBefore(std::optional<std::uint64_t> keepFrom, std::optional<std::uint64_t> facesUsedUpTo);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
